@@ -1,0 +1,19 @@
+#pragma once
+
+#include "library/core/StyleSheetBase.h"
+
+#include <QFont>
+
+// The application's style sheet and its one font family.
+class Styles : public StyleSheetBase
+{
+public:
+    static inline const QString FONT_FAMILY = QStringLiteral("Trebuchet MS");
+
+    // "Trebuchet MS" when the system has it, else a free fallback of like shape.
+    static QFont trebuchetMS(int pixelSize, bool bold = false);
+    static void installFontFallbacks();
+
+protected:
+    std::vector<Declaration> declarations() override;
+};

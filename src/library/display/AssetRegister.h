@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class AdvancedClip;
+class QSvgRenderer;
+
+// Makes visual assets by name. A name is either registered with a builder
+// (composite clips made in code) or is an SVG file of ours, :/assets/<name>.svg.
+// In such a file every top-level <g class="frame"> is one frame, its id the
+// frame's label; a file without such groups is a single frame.
+class AssetRegister
+{
+public:
+    using Builder = std::function<AdvancedClip *()>;
+
+    struct SvgAsset
+    {
+        QSizeF size;
+        QStringList labels;
+        std::vector<std::unique_ptr<QSvgRenderer>> frames; // one renderer per frame
+    };
+
+    static AssetRegister &instance();
+
+    void add(const QString &name, Builder builder);
+    bool has(const QString &name) const;
+    // A new clip for the name, or none when the name is unknown.
+    AdvancedClip *create(const QString &name) const;
+
+    // The parsed SVG asset of that name, or none; parsed once and kept.
+    const SvgAsset *svg(const QString &name) const;
+    static QString svgPath(const QString &name);
+
+private:
+    AssetRegister() = default;
+    QHash<QString, Builder> m_builders;
+    mutable QHash<QString, std::shared_ptr<SvgAsset>> m_svgs;
+};

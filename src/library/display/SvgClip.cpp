@@ -1,0 +1,24 @@
+#include "library/display/SvgClip.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+SvgClip::SvgClip(const QString &assetName, QGraphicsItem *parent)
+    : AdvancedClip(parent), m_assetName(assetName), m_asset(AssetRegister::instance().svg(assetName))
+{
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    if (m_asset)
+        setFrames(static_cast<int>(m_asset->frames.size()), m_asset->labels);
+}
+
+QRectF SvgClip::contentRect() const
+{
+    return m_asset ? QRectF(QPointF(0, 0), m_asset->size) : QRectF();
+}
+
+void SvgClip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (!m_asset)
+        return;
+    m_asset->frames[currentFrame() - 1]->render(painter, boundingRect());
+}

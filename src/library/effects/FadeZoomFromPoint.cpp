@@ -1,0 +1,10 @@
+#include "library/effects/FadeZoomFromPoint.h"
+
+#include <QGraphicsObject>
+
+void FadeZoomFromPoint::setProgress(double t)
+{
+    ZoomFromPoint::setProgress(t);
+    if (QGraphicsObject *target = content())
+        target->setOpacity(t);
+}

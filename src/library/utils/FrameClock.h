@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+class Timer;
+
+// Sends enterFrame() at 60 Hz, on the TimerService clock, but only while
+// someone is connected to it, so an idle screen costs no CPU.
+class FrameClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+    static FrameClock &instance();
+
+    // Whether frames are being sent: only while someone is connected.
+    bool running() const;
+    qint64 frameCount() const { return m_frameCount; }
+
+    // Sends one frame at once, outside the schedule (for tests that step frames by hand).
+    void stepFrame() { emit enterFrame(); }
+
+signals:
+    void enterFrame();
+
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
+private:
+    FrameClock();
+    void updateRunning();
+    void armNextFrame();
+    void onFrame();
+
+    Timer *m_timer;
+    qint64 m_frameCount = 0;
+    qint64 m_origin = 0;
+};
