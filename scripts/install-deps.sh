@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="cmake g++ make pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6
-libgtest-dev libbenchmark-dev
+libgtest-dev libbenchmark-dev python3
 kdegames-card-data-kf5 fonts-open-sans fonts-dejavu-core"
 
 missing=""
