@@ -79,6 +79,9 @@ void expectForm(const QString &text, const TextForm &form, const std::string &wh
 }
 
 const TextForm CONTROLS_FORM{1, 1, 22, 49};
+const QMap<QString, TextForm> HELP_FORMS = {{Config::LAYOUT, {1, 4, 45, 306}},
+                                            {Config::GOAL, {1, 3, 36, 224}},
+                                            {Config::DESCRIPTION, {2, 8, 98, 647}}};
 
 // Restores the edition that a test switches.
 class EditionGuard
@@ -312,6 +315,17 @@ TEST(ConfigTest, OwnControlsComeInFourKinds)
     EXPECT_EQ(kinds.value(Config::controlsText(Config::gameByCode(QStringLiteral("golfAceKingWrap")))), 19);
     EXPECT_EQ(kinds.value(Config::controlsText(Config::gameByCode(QStringLiteral("bowling")))), 1);
     EXPECT_EQ(kinds.value(Config::controlsText(Config::gameByCode(QStringLiteral("maze")))), 1);
+}
+
+TEST(ConfigTest, HelpTextsKeepTheirForm)
+{
+    for (const QDomElement &game : allGames()) {
+        for (auto form = HELP_FORMS.cbegin(); form != HELP_FORMS.cend(); ++form) {
+            if (Config::hasChild(game.firstChildElement(Config::HELP), form.key()))
+                expectForm(Config::helpText(game, form.key()), form.value(),
+                           (codeOf(game) + u'.' + form.key()).toStdString());
+        }
+    }
 }
 
 TEST(ConfigTest, ControlsTextsKeepTheirForm)
