@@ -36,6 +36,11 @@ struct BurstCase
     QPointF position; // on a 1280 × 800 stage
 };
 
+void PrintTo(const BurstCase &burst, std::ostream *out)
+{
+    *out << "draws of " << burst.draw;
+}
+
 class FireworksBurstTest : public FireworksTest, public ::testing::WithParamInterface<BurstCase>
 {
 };

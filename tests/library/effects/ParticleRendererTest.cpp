@@ -116,6 +116,14 @@ struct PlacementCase
     int peakAlpha;
 };
 
+void PrintTo(const PlacementCase &placement, std::ostream *out)
+{
+    *out << "canvas at ";
+    PrintTo(placement.canvas.topLeft(), out);
+    *out << ", resolution " << placement.resolution << ", spark ";
+    PrintTo(placement.spark, out);
+}
+
 class ParticleRendererPlacementTest : public ::testing::TestWithParam<PlacementCase>
 {
 };

@@ -16,6 +16,11 @@ struct PickCase
 };
 
 // Centre (10, -5), radii 100 and 20: the distance's square is uniform between 400 and 10000.
+void PrintTo(const PickCase &pick, std::ostream *out)
+{
+    *out << "distance " << pick.distanceDraw << ", angle " << pick.angleDraw;
+}
+
 class RingZonePickTest : public ::testing::TestWithParam<PickCase>
 {
 };
