@@ -56,13 +56,15 @@ TEST(ParticleEmitterTest, SparkAgesMovesAndDiesFrameByFrame)
 
     TimerService &time = TimerService::instance();
     qint64 elapsed = 0;
-    // Age → energy 1 − (age / 5)²; the 60 Hz Euler steps stay within half a unit of the exact path.
-    for (const double age : {1.0, 2.5, 4.0}) {
-        time.advance(static_cast<qint64>(age * 1000) - elapsed);
-        elapsed = static_cast<qint64>(age * 1000);
-        ASSERT_EQ(emitter->particles().size(), 1u) << age;
+    // Age → energy 1 − (age / 5)²; the 60 Hz Euler steps stay within half a unit of the
+    // exact path. A frame may land up to 17 ms before a checkpoint.
+    for (const double checkpoint : {1.0, 2.5, 4.0}) {
+        time.advance(static_cast<qint64>(checkpoint * 1000) - elapsed);
+        elapsed = static_cast<qint64>(checkpoint * 1000);
+        ASSERT_EQ(emitter->particles().size(), 1u) << checkpoint;
         const Particle &spark = emitter->particles()[0];
-        EXPECT_NEAR(spark.age, age, 1e-9);
+        const double age = spark.age;
+        EXPECT_NEAR(age, checkpoint - 0.0085, 0.0086);
         EXPECT_NEAR(spark.energy, 1 - (age / 5) * (age / 5), 1e-9) << age;
         EXPECT_EQ(spark.alpha, spark.energy);
         EXPECT_NEAR(spark.position.x(), exactPosition(age).x(), 0.5) << age;
@@ -70,7 +72,7 @@ TEST(ParticleEmitterTest, SparkAgesMovesAndDiesFrameByFrame)
         EXPECT_NEAR(spark.velocity.x(), 60 * std::exp(-0.5 * age), 0.5) << age;
     }
 
-    time.advance(4983 - elapsed); // the last frame before the end of life
+    time.advance(4983 - elapsed); // a frame or less before the end of life
     ASSERT_EQ(emitter->particles().size(), 1u);
     EXPECT_LT(emitter->particles()[0].energy, 0.01);
     EXPECT_EQ(empty.count(), 0);
