@@ -1,5 +1,9 @@
 #include "Styles.h"
 
+#include "library/display/ScrollBarBackgroundDisplay.h"
+#include "library/display/ScrollBarDisplay.h"
+#include "library/display/ScrollableClip.h"
+
 QFont Styles::trebuchetMS(int pixelSize, bool bold)
 {
     QFont font;
@@ -14,7 +18,16 @@ void Styles::installFontFallbacks()
     QFont::insertSubstitutions(FONT_FAMILY, {QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+void Styles::setScrollableClipStyle()
+{
+    StyleDeclaration &pane = getStyleDeclaration(&ScrollableClip::staticMetaObject);
+    pane.insert(QStringLiteral("scrollBarBackgroundSkin"),
+                QVariant::fromValue(ClipFactory([] { return AdvancedClip::create<ScrollBarBackgroundDisplay>(); })));
+    pane.insert(QStringLiteral("scrollBarSkin"),
+                QVariant::fromValue(ClipFactory([] { return AdvancedClip::create<ScrollBarDisplay>(); })));
+}
+
 std::vector<StyleSheetBase::Declaration> Styles::declarations()
 {
-    return {};
+    return {[this] { setScrollableClipStyle(); }};
 }

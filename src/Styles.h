@@ -14,6 +14,9 @@ public:
     static QFont trebuchetMS(int pixelSize, bool bold = false);
     static void installFontFallbacks();
 
+    // The scroll pane's track and handle.
+    void setScrollableClipStyle();
+
 protected:
     std::vector<Declaration> declarations() override;
 };

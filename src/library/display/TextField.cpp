@@ -144,7 +144,7 @@ void TextField::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     if (m_text.isEmpty())
         return;
     painter->setPen(m_color);
-    painter->setClipRect(boundingRect());
+    painter->setClipRect(boundingRect(), Qt::IntersectClip); // within any clip of a scrolling view
     const qreal inner = m_width - 2 * GUTTER;
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         QTextLine line = m_layout->lineAt(i);

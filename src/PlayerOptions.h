@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// A player's settings and the game list's saved state, with the values a new record gets.
+class PlayerOptions
+{
+public:
+    static constexpr int SLOWEST_CARD_MOVE_SPEED = 4;
+    static constexpr int FASTEST_CARD_MOVE_SPEED = 20;
+
+    PlayerOptions() = default;
+    PlayerOptions(const PlayerOptions &) = delete;
+    PlayerOptions &operator=(const PlayerOptions &) = delete;
+
+    bool autoComplete = true;
+    bool showAnimations = true;
+    bool playSounds = true;
+    bool showPlaceholderNumbers = true;
+    int cardMoveSpeed = 10;
+    QString background = QStringLiteral("felt");
+    bool receiveGameUpdates = true;
+    bool receiveNewsletter = true;
+    QString selectedFilterMain = QStringLiteral("ALL");
+    QString selectedFilterSub;
+    // Copied from the game list's sort when the record is made; the list starts each run on these.
+    QString sortColumn = QStringLiteral("sortName");
+    bool sortAscending = true;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "GameRecord.h"
+#include "PlayerOptions.h"
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+using GameData = QMap<QString, std::shared_ptr<GameRecord>>;
+
+// One player of the device ("" for the guest): settings and records per game.
+// Every holder shares the one live object.
+class PlayerRecord
+{
+public:
+    explicit PlayerRecord(const QString &name = QString()) : name(name) {}
+    PlayerRecord(const PlayerRecord &) = delete;
+    PlayerRecord &operator=(const PlayerRecord &) = delete;
+
+    bool isGuest() const { return name.isEmpty(); }
+
+    QString name;
+    // Salted one-way hash of the password last typed on this device; empty for the guest.
+    QString password;
+    // Made at this login and the service's preferences not yet applied.
+    bool newPlayer = true;
+    std::shared_ptr<PlayerOptions> options = std::make_shared<PlayerOptions>();
+    // nameCode → record; a game without an entry has had no move, favourite click or download.
+    GameData gameData;
+};
