@@ -79,6 +79,22 @@ void ScrollableClip::scrollToTop()
         m_scrollBar->setY(0);
 }
 
+void ScrollableClip::checkSelectedItemIsOnScreen(qreal y, qreal height)
+{
+    if (!m_content || !m_scrollBar || !m_scrollBar->isVisibleTo(this))
+        return;
+    const qreal trackHeight = m_scrollBarBackground->height();
+    const qreal top = m_content->y() + y;
+    if (top < 0)
+        m_content->setY(m_content->y() - top);
+    else if (top > trackHeight - height)
+        m_content->setY(m_content->y() - (top - trackHeight + height));
+    const qreal position = -m_content->y() / (m_content->height() - trackHeight);
+    m_scrollBar->setY(position * scrollArea());
+    m_scrollManager->setPercPosition(position);
+    emit contentScrolled();
+}
+
 void ScrollableClip::onScrolledContent()
 {
     if (m_scrollBar)
@@ -159,7 +175,7 @@ bool ScrollableClip::sceneEventFilter(QGraphicsItem *watched, QEvent *event)
 
 void ScrollableClip::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
-    if (event->orientation() != Qt::Vertical || !m_scrollBar || !m_scrollBar->isVisible()) {
+    if (event->orientation() != Qt::Vertical || !m_scrollBar || !m_scrollBar->isVisibleTo(this)) {
         event->ignore();
         return;
     }
