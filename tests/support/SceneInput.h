@@ -18,6 +18,8 @@ public:
         mouse(QEvent::GraphicsSceneMousePress, at, Qt::LeftButton);
     }
     void moveTo(QPointF at) { mouse(QEvent::GraphicsSceneMouseMove, at, Qt::LeftButton); }
+    // A move with no button held: what hovering sends.
+    void hoverTo(QPointF at) { mouse(QEvent::GraphicsSceneMouseMove, at, Qt::NoButton); }
     void release(QPointF at) { mouse(QEvent::GraphicsSceneMouseRelease, at, Qt::NoButton); }
     void tap(QPointF at)
     {

@@ -20,18 +20,31 @@ void ButtonClip::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
     emit mouseOut();
 }
 
+namespace {
+bool hasTravelled(const QGraphicsSceneMouseEvent *event)
+{
+    const QPointF travel = event->scenePos() - event->buttonDownScenePos(Qt::LeftButton);
+    return travel.manhattanLength() >= QGuiApplication::styleHints()->startDragDistance();
+}
+} // namespace
+
 void ButtonClip::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     event->accept();
+    m_travelled = false;
     emit mouseDown();
+}
+
+void ButtonClip::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_travelled = m_travelled || hasTravelled(event);
 }
 
 void ButtonClip::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     // A finger that moved has been scrolling the view under it, not pressing.
-    const QPointF travel = event->scenePos() - event->buttonDownScenePos(Qt::LeftButton);
-    const bool tapped = travel.manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
-    if (tapped && contains(event->pos()))
+    m_travelled = m_travelled || hasTravelled(event);
+    if (!m_travelled && contains(event->pos()))
         emit clicked();
 }
 
