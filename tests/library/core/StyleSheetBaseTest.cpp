@@ -1,3 +1,4 @@
+#include "Styles.h"
 #include "library/core/StyleSheetBase.h"
 #include "library/display/AdvancedClip.h"
 
@@ -43,17 +44,18 @@ protected:
     void SetUp() override
     {
         StyleSheetBase::resetForTests();
-        previous = AdvancedClip::globalStyleTable;
         AdvancedClip::globalStyleTable = &sheet.getStyleTable();
     }
+    // The shared table this test built is gone afterwards; later tests get the
+    // application's own table, as the program has it.
     void TearDown() override
     {
-        AdvancedClip::globalStyleTable = previous;
         StyleSheetBase::resetForTests();
+        Styles styles;
+        AdvancedClip::globalStyleTable = &styles.getStyleTable();
     }
 
     CountingSheet sheet;
-    const StyleTable *previous = nullptr;
 };
 
 TEST_F(StyleLookupTest, TheTableIsBuiltOnceByEveryDeclaration)
