@@ -321,9 +321,9 @@ TEST(ConfigTest, HelpTextsKeepTheirForm)
 {
     for (const QDomElement &game : allGames()) {
         for (auto form = HELP_FORMS.cbegin(); form != HELP_FORMS.cend(); ++form) {
-            if (Config::hasChild(game.firstChildElement(Config::HELP), form.key()))
-                expectForm(Config::helpText(game, form.key()), form.value(),
-                           (codeOf(game) + u'.' + form.key()).toStdString());
+            const std::string where = (codeOf(game) + u'.' + form.key()).toStdString();
+            ASSERT_TRUE(Config::hasChild(game.firstChildElement(Config::HELP), form.key())) << where;
+            expectForm(Config::helpText(game, form.key()), form.value(), where);
         }
     }
 }

@@ -123,9 +123,10 @@ def expand(names, row, column):
 def game_lines(row, texts, controls):
     code = row["nameCode"]
     own = texts.get(code, {})
+    missing = set(HELP_FIELDS) - set(own)
     extra = set(own) - set(HELP_FIELDS)
-    if extra:
-        raise SourceError(f"help.txt: [{code}] has unknown fields {sorted(extra)}")
+    if missing or extra:
+        raise SourceError(f"help.txt: [{code}] lacks {sorted(missing)} or has unknown {sorted(extra)}")
     out = Writer()
     out.open(1, "game")
     out.element(2, "name", row["name"])
@@ -135,8 +136,7 @@ def game_lines(row, texts, controls):
     out.element(2, "odds", row["odds"])
     out.open(2, "help")
     for field in HELP_FIELDS:
-        if field in own:
-            out.element(3, field, own[field])
+        out.element(3, field, own[field])
     if row["ctl"]:
         kind = expand(controls, row, "ctl")
         out.open(3, "controls")
