@@ -1,0 +1,245 @@
+#include "controllers/ControllerFactory.h"
+
+#include <QHash>
+
+// Making a rules object needs the complete engine type. Until the card-table
+// engine lands the factory's table is empty and the maker is left out; drop
+// this guard (keeping the include) once cardLibrary/CardEngine.h exists.
+#if __has_include("cardLibrary/CardEngine.h")
+#include "cardLibrary/CardEngine.h"
+#define VELMORA_HAS_CARD_ENGINE 1
+#endif
+
+namespace {
+
+using Maker = std::unique_ptr<CardEngine> (*)();
+
+struct Registration
+{
+    const char *nameCode;
+    Maker make;
+};
+
+// The one table of game code → rules class and constructor arguments, one row
+// per code, for example:
+//     {"freecell", [] { return rules<FreecellController>(true); }},
+// A rules class that lands moves its codes here from the "not built yet" list
+// below, keeping the class and arguments written there, and adds its include.
+template<typename Controller, typename... Arguments>
+std::unique_ptr<CardEngine> rules(Arguments... arguments)
+{
+    return std::make_unique<Controller>(arguments...);
+}
+
+const std::vector<Registration> &registrations()
+{
+    static const std::vector<Registration> table = {};
+    return table;
+}
+
+#ifdef VELMORA_HAS_CARD_ENGINE
+const QHash<QString, Maker> &makersByCode()
+{
+    static const QHash<QString, Maker> makers = [] {
+        QHash<QString, Maker> byCode;
+        for (const Registration &row : registrations())
+            byCode.insert(QString::fromLatin1(row.nameCode), row.make);
+        return byCode;
+    }();
+    return makers;
+}
+#endif
+
+} // namespace
+
+#ifdef VELMORA_HAS_CARD_ENGINE
+std::unique_ptr<CardEngine> ControllerFactory::newInstanceForData(const QVariant &data) const
+{
+    // Only a text names a game; a byte array or a number never does.
+    if (data.metaType().id() != QMetaType::QString)
+        return nullptr;
+    const Maker make = makersByCode().value(data.toString());
+    if (make == nullptr)
+        return nullptr;
+    return make();
+}
+#endif
+
+std::vector<QString> ControllerFactory::registeredCodes()
+{
+    std::vector<QString> codes;
+    for (const Registration &row : registrations())
+        codes.push_back(QString::fromLatin1(row.nameCode));
+    return codes;
+}
+
+const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltYet()
+{
+    // Codes whose rules class does not exist yet: nameCode, class, constructor
+    // arguments as the table row will pass them. Rows only ever leave this list.
+    static const std::vector<PendingRules> pending = {
+        {"accordionDealAll", "AccordionController", "true"},
+        {"accordionDealDuringGame", "AccordionController", "false"},
+        {"acesUp", "AcesUpController", ""},
+        {"agnesBernauer", "AgnesBernauerController", ""},
+        {"agnesSorel", "AgnesSorelController", ""},
+        {"alhambra", "AlhambraController", ""},
+        {"aliBaba", "FortyThievesController", "false, false, 10"},
+        {"amazons", "AmazonsController", ""},
+        {"americanToad", "AmericanToadController", ""},
+        {"auldLangSyne", "AuldLangSyneController", "true"},
+        {"bakersDozen", "BakersDozenController", "true, false"},
+        {"bakersGame", "FreecellController", "false"},
+        {"batsford", "GargantuaController", "true"},
+        {"beleagueredCastle", "BeleagueredCastleController", "false"},
+        {"betsyRoss", "BetsyRossController", ""},
+        {"bisley12Columns", "BisleyController", "12"},
+        {"bisley13Columns", "BisleyController", "13"},
+        {"blackHole", "BlackHoleController", ""},
+        {"blindPatience", "BlindPatienceController", ""},
+        {"blondesAndBrunettes", "QueenOfItalyController", "true, 9, 10, true"},
+        {"bowling", "BowlingController", ""},
+        {"brigade", "FlowerGardenController", "7"},
+        {"bristolFoundationsNotSuit", "BristolController", "false"},
+        {"bristolFoundationsSuit", "BristolController", "true"},
+        {"busyAces", "BusyAcesController", ""},
+        {"calculation", "CalculationController", ""},
+        {"canfield", "CanfieldController", "3"},
+        {"canfield2Decks", "VariegatedCanfieldController", "-1"},
+        {"carpetAcesFoundations", "CarpetController", "true"},
+        {"carpetAcesNotFoundations", "CarpetController", "false"},
+        {"castlesInSpain", "BakersDozenController", "false, true"},
+        {"chameleon", "ChameleonController", ""},
+        {"chessboard", "FortressController", "true"},
+        {"citadel", "CitadelController", ""},
+        {"colours", "ColoursController", ""},
+        {"contradance", "ContradanceController", ""},
+        {"corners", "FourSeasonsController", "true, false"},
+        {"cribbageSquare", "CribbageSquareController", ""},
+        {"cruel", "CruelController", ""},
+        {"czarina", "FourSeasonsController", "true, true"},
+        {"deuces", "DeucesController", "true"},
+        {"duchess", "DuchessController", ""},
+        {"eagleWing", "EagleWingController", ""},
+        {"easthaven", "EasthavenController", "1"},
+        {"easthaven2Decks", "EasthavenController", "2"},
+        {"eightOffAnyCardInSpace", "EightOffController", "false"},
+        {"eightOffOnlyKingInSpace", "EightOffController", "true"},
+        {"faerieQueen", "FaerieQueenController", "false"},
+        {"fallingStar", "QueenOfItalyController", "true, 8, 11, true"},
+        {"fan", "FanController", ""},
+        {"flowerGarden", "FlowerGardenController", "6"},
+        {"fly", "FrogController", "true"},
+        {"following", "FollowingController", ""},
+        {"fortress", "FortressController", "false"},
+        {"fortunesFavor", "FortunesFavorController", ""},
+        {"fortyAndEight", "FortyThievesController", "false, true, 8"},
+        {"fortyThieves", "FortyThievesController", "false, true, 10"},
+        {"fourSeasons", "FourSeasonsController", "false, true"},
+        {"fourteenOut", "FourteenOutController", ""},
+        {"freecell", "FreecellController", "true"},
+        {"frog", "FrogController", "false"},
+        {"gaps", "GapsController", ""},
+        {"gargantua", "GargantuaController", "false"},
+        {"generalsPatience", "QueenOfItalyController", "false, 9, 13, false"},
+        {"germanPatienceNoRedeal", "GermanPatienceController", "0"},
+        {"germanPatienceOneRedeal", "GermanPatienceController", "1"},
+        {"giant", "MissMilliganController", "false"},
+        {"glencoe", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_SAME_SUIT_QUEEN_BELOW"},
+        {"golfAceKingWrap", "GolfController", "GolfController::ALLOW"},
+        {"golfKingEndsSequence", "GolfController", "GolfController::KING_ENDS_SEQUENCE"},
+        {"golfNoAceKingWrap", "GolfController", "GolfController::DO_NOT_ALLOW"},
+        {"goodMeasure", "GoodMeasureController", ""},
+        {"grandfathersClock", "GrandfathersClockController", ""},
+        {"indian", "IndianController", ""},
+        {"intrigue", "IntrigueController", "IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS"},
+        {"jubilee", "JubileeController", ""},
+        {"kingAlbert", "KingAlbertController", "9, 7"},
+        {"klondikeDeal1", "KlondikeController", "1, 1"},
+        {"klondikeDeal3", "KlondikeController", "3, 1"},
+        {"klondikeFourDecks", "KlondikeController", "1, 4"},
+        {"klondikeThreeDecks", "KlondikeController", "1, 3"},
+        {"klondikeTwoDecks", "KlondikeController", "1, 2"},
+        {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true"},
+        {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
+        {"ladyBetty", "LadyBettyController", ""},
+        {"laggardLady", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW"},
+        {"limited", "LimitedController", ""},
+        {"littleSpider", "LittleSpiderController", ""},
+        {"lucas", "LucasController", ""},
+        {"maria", "MariaController", "true"},
+        {"martha", "MarthaController", ""},
+        {"maze", "MazeController", ""},
+        {"midshipman", "MariaController", "false"},
+        {"missMilligan", "MissMilliganController", "true"},
+        {"monteCarlo", "MonteCarloController", ""},
+        {"moojub", "MoojubController", ""},
+        {"mountOlympus", "MountOlympusController", ""},
+        {"mrsMop", "MrsMopController", ""},
+        {"nestor", "NestorController", "8"},
+        {"numberTen", "RankAndFileController", "2"},
+        {"osmosisDeal1", "OsmosisController", "false, 1"},
+        {"osmosisDeal3", "OsmosisController", "false, 3"},
+        {"pasSeul", "PasSeulController", ""},
+        {"peekDeal1", "OsmosisController", "true, 1"},
+        {"peekDeal3", "OsmosisController", "true, 3"},
+        {"penguin", "PenguinController", ""},
+        {"perpetualMotion", "PerpetualMotionController", ""},
+        {"pokerSquareAmerican", "PokerSquareController", "false"},
+        {"pokerSquareEnglish", "PokerSquareController", "true"},
+        {"pyramid", "PyramidController", "2"},
+        {"queenOfItaly", "QueenOfItalyController", "false, 9, 11, true"},
+        {"raglan", "KingAlbertController", "9, 6"},
+        {"rainbow", "CanfieldController", "1"},
+        {"rankAndFile", "RankAndFileController", "1"},
+        {"russianRozavaruz", "YukonController", "false, 1, 7"},
+        {"salicLaw", "FaerieQueenController", "true"},
+        {"scorpion2Decks", "ScorpionController", "true, 2"},
+        {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1"},
+        {"scorpionMoveSetsToFoundations", "ScorpionController", "false, 1"},
+        {"scotchPatience", "ScotchPatienceController", ""},
+        {"seahavenTowers", "SeahavenTowersController", ""},
+        {"sevenDevils", "SevenDevilsController", ""},
+        {"shamrocks", "ShamrocksController", ""},
+        {"shifting", "ShiftingController", ""},
+        {"simpleSimonKeepsSetsOnTableau", "SimpleSimonController", "true"},
+        {"simpleSimonMoveSetsToFoundations", "SimpleSimonController", "false"},
+        {"simplicity", "SimplicityController", ""},
+        {"sirTommy", "SirTommyController", ""},
+        {"sixBySix", "SixBySixController", ""},
+        {"somerset", "KingAlbertController", "10, 0"},
+        {"spanishPatience", "BakersDozenController", "true, true"},
+        {"spider1Suit", "SpiderController", "1"},
+        {"spider2Suits", "SpiderController", "2"},
+        {"spider4Suits", "SpiderController", "4"},
+        {"spiderette", "SpideretteController", ""},
+        {"square", "DeucesController", "false"},
+        {"stalactites", "StalactitesController", ""},
+        {"stonewall", "StonewallController", ""},
+        {"storehouse", "StorehouseController", ""},
+        {"strategy", "StrategyController", ""},
+        {"streets", "FortyThievesController", "true, true, 10"},
+        {"streetsAndAlleys", "BeleagueredCastleController", "true"},
+        {"sultan", "SultanController", ""},
+        {"superFlowerGarden", "LaBelleLucieController", "false, false, false"},
+        {"tamOShanter", "AuldLangSyneController", "false"},
+        {"theSpark", "TheSparkController", ""},
+        {"thirteens", "ThirteensController", ""},
+        {"thirtySix", "ThirtySixController", ""},
+        {"thumbAndPouch", "ThumbAndPouchController", ""},
+        {"trefoil", "LaBelleLucieController", "true, false, true"},
+        {"triPeaksAllCardsFaceUp", "TriPeaksController", "true"},
+        {"triPeaksOnlyFirstRowFaceUp", "TriPeaksController", "false"},
+        {"variegatedCanfield", "VariegatedCanfieldController", "2"},
+        {"vertical", "NestorController", "7"},
+        {"westcliff", "WestcliffController", ""},
+        {"whiteheadDeal1", "WhiteheadController", "1"},
+        {"whiteheadDeal3", "WhiteheadController", "3"},
+        {"willOTheWisp", "WillOTheWispController", ""},
+        {"windmill", "WindmillController", ""},
+        {"yukon", "YukonController", "true, 1, 7"},
+        {"yukon2Decks10Columns", "YukonController", "true, 2, 10"},
+        {"yukon2Decks9Columns", "YukonController", "true, 2, 9"},
+    };
+    return pending;
+}

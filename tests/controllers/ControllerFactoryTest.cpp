@@ -1,0 +1,349 @@
+#include "controllers/ControllerFactory.h"
+
+#include "Config.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Which group of rules classes plays a game, as its catalogue type tells.
+enum class Family { Packing, Builder, Other };
+
+struct Expected
+{
+    const char *nameCode;
+    const char *className;
+    const char *arguments;
+    Family family;
+};
+
+// Every code the registry knows, with the class and the constructor arguments
+// that the registry passes: the 158 catalogue games and four variants.
+const std::vector<Expected> EXPECTED = {
+    {"accordionDealAll", "AccordionController", "true", Family::Other},
+    {"accordionDealDuringGame", "AccordionController", "false", Family::Other},
+    {"acesUp", "AcesUpController", "", Family::Other},
+    {"agnesBernauer", "AgnesBernauerController", "", Family::Builder},
+    {"agnesSorel", "AgnesSorelController", "", Family::Builder},
+    {"alhambra", "AlhambraController", "", Family::Builder},
+    {"aliBaba", "FortyThievesController", "false, false, 10", Family::Packing},
+    {"amazons", "AmazonsController", "", Family::Builder},
+    {"americanToad", "AmericanToadController", "", Family::Packing},
+    {"auldLangSyne", "AuldLangSyneController", "true", Family::Builder},
+    {"bakersDozen", "BakersDozenController", "true, false", Family::Packing},
+    {"bakersGame", "FreecellController", "false", Family::Packing},
+    {"batsford", "GargantuaController", "true", Family::Packing},
+    {"beleagueredCastle", "BeleagueredCastleController", "false", Family::Packing},
+    {"betsyRoss", "BetsyRossController", "", Family::Builder},
+    {"bisley12Columns", "BisleyController", "12", Family::Builder},
+    {"bisley13Columns", "BisleyController", "13", Family::Builder},
+    {"blackHole", "BlackHoleController", "", Family::Other},
+    {"blindPatience", "BlindPatienceController", "", Family::Packing},
+    {"blondesAndBrunettes", "QueenOfItalyController", "true, 9, 10, true", Family::Builder},
+    {"bowling", "BowlingController", "", Family::Other},
+    {"brigade", "FlowerGardenController", "7", Family::Builder},
+    {"bristolFoundationsNotSuit", "BristolController", "false", Family::Builder},
+    {"bristolFoundationsSuit", "BristolController", "true", Family::Builder},
+    {"busyAces", "BusyAcesController", "", Family::Builder},
+    {"calculation", "CalculationController", "", Family::Builder},
+    {"canfield", "CanfieldController", "3", Family::Packing},
+    {"canfield2Decks", "VariegatedCanfieldController", "-1", Family::Packing},
+    {"carpetAcesFoundations", "CarpetController", "true", Family::Builder},
+    {"carpetAcesNotFoundations", "CarpetController", "false", Family::Builder},
+    {"castlesInSpain", "BakersDozenController", "false, true", Family::Packing},
+    {"chameleon", "ChameleonController", "", Family::Packing},
+    {"chessboard", "FortressController", "true", Family::Packing},
+    {"citadel", "CitadelController", "", Family::Packing},
+    {"colours", "ColoursController", "", Family::Other},
+    {"contradance", "ContradanceController", "", Family::Builder},
+    {"corners", "FourSeasonsController", "true, false", Family::Builder},
+    {"cribbageSquare", "CribbageSquareController", "", Family::Other},
+    {"cruel", "CruelController", "", Family::Builder},
+    {"czarina", "FourSeasonsController", "true, true", Family::Builder},
+    {"deuces", "DeucesController", "true", Family::Packing},
+    {"duchess", "DuchessController", "", Family::Builder},
+    {"eagleWing", "EagleWingController", "", Family::Builder},
+    {"easthaven", "EasthavenController", "1", Family::Builder},
+    {"easthaven2Decks", "EasthavenController", "2", Family::Builder},
+    {"eightOffAnyCardInSpace", "EightOffController", "false", Family::Packing},
+    {"eightOffOnlyKingInSpace", "EightOffController", "true", Family::Packing},
+    {"faerieQueen", "FaerieQueenController", "false", Family::Packing},
+    {"fallingStar", "QueenOfItalyController", "true, 8, 11, true", Family::Builder},
+    {"fan", "FanController", "", Family::Packing},
+    {"flowerGarden", "FlowerGardenController", "6", Family::Builder},
+    {"fly", "FrogController", "true", Family::Other},
+    {"following", "FollowingController", "", Family::Builder},
+    {"fortress", "FortressController", "false", Family::Packing},
+    {"fortunesFavor", "FortunesFavorController", "", Family::Builder},
+    {"fortyAndEight", "FortyThievesController", "false, true, 8", Family::Packing},
+    {"fortyThieves", "FortyThievesController", "false, true, 10", Family::Packing},
+    {"fourSeasons", "FourSeasonsController", "false, true", Family::Builder},
+    {"fourteenOut", "FourteenOutController", "", Family::Other},
+    {"freecell", "FreecellController", "true", Family::Packing},
+    {"frog", "FrogController", "false", Family::Other},
+    {"gaps", "GapsController", "", Family::Other},
+    {"gargantua", "GargantuaController", "false", Family::Packing},
+    {"generalsPatience", "QueenOfItalyController", "false, 9, 13, false", Family::Builder},
+    {"germanPatienceNoRedeal", "GermanPatienceController", "0", Family::Builder},
+    {"germanPatienceOneRedeal", "GermanPatienceController", "1", Family::Builder},
+    {"giant", "MissMilliganController", "false", Family::Builder},
+    {"glencoe", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_SAME_SUIT_QUEEN_BELOW", Family::Packing},
+    {"golfAceKingWrap", "GolfController", "GolfController::ALLOW", Family::Other},
+    {"golfKingEndsSequence", "GolfController", "GolfController::KING_ENDS_SEQUENCE", Family::Other},
+    {"golfNoAceKingWrap", "GolfController", "GolfController::DO_NOT_ALLOW", Family::Other},
+    {"goodMeasure", "GoodMeasureController", "", Family::Packing},
+    {"grandfathersClock", "GrandfathersClockController", "", Family::Builder},
+    {"indian", "IndianController", "", Family::Packing},
+    {"intrigue", "IntrigueController", "IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS", Family::Packing},
+    {"jubilee", "JubileeController", "", Family::Other},
+    {"kingAlbert", "KingAlbertController", "9, 7", Family::Builder},
+    {"klondikeDeal1", "KlondikeController", "1, 1", Family::Packing},
+    {"klondikeDeal3", "KlondikeController", "3, 1", Family::Packing},
+    {"klondikeFourDecks", "KlondikeController", "1, 4", Family::Packing},
+    {"klondikeThreeDecks", "KlondikeController", "1, 3", Family::Packing},
+    {"klondikeTwoDecks", "KlondikeController", "1, 2", Family::Packing},
+    {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true", Family::Packing},
+    {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true", Family::Packing},
+    {"ladyBetty", "LadyBettyController", "", Family::Other},
+    {"laggardLady", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW", Family::Packing},
+    {"limited", "LimitedController", "", Family::Packing},
+    {"littleSpider", "LittleSpiderController", "", Family::Builder},
+    {"lucas", "LucasController", "", Family::Packing},
+    {"maria", "MariaController", "true", Family::Packing},
+    {"martha", "MarthaController", "", Family::Packing},
+    {"maze", "MazeController", "", Family::Other},
+    {"midshipman", "MariaController", "false", Family::Packing},
+    {"missMilligan", "MissMilliganController", "true", Family::Builder},
+    {"monteCarlo", "MonteCarloController", "", Family::Other},
+    {"moojub", "MoojubController", "", Family::Builder},
+    {"mountOlympus", "MountOlympusController", "", Family::Builder},
+    {"mrsMop", "MrsMopController", "", Family::Packing},
+    {"nestor", "NestorController", "8", Family::Other},
+    {"numberTen", "RankAndFileController", "2", Family::Packing},
+    {"osmosisDeal1", "OsmosisController", "false, 1", Family::Builder},
+    {"osmosisDeal3", "OsmosisController", "false, 3", Family::Builder},
+    {"pasSeul", "PasSeulController", "", Family::Builder},
+    {"peekDeal1", "OsmosisController", "true, 1", Family::Builder},
+    {"peekDeal3", "OsmosisController", "true, 3", Family::Builder},
+    {"penguin", "PenguinController", "", Family::Packing},
+    {"perpetualMotion", "PerpetualMotionController", "", Family::Other},
+    {"pokerSquareAmerican", "PokerSquareController", "false", Family::Other},
+    {"pokerSquareEnglish", "PokerSquareController", "true", Family::Other},
+    {"pyramid", "PyramidController", "2", Family::Other},
+    {"queenOfItaly", "QueenOfItalyController", "false, 9, 11, true", Family::Builder},
+    {"raglan", "KingAlbertController", "9, 6", Family::Builder},
+    {"rainbow", "CanfieldController", "1", Family::Packing},
+    {"rankAndFile", "RankAndFileController", "1", Family::Packing},
+    {"russianRozavaruz", "YukonController", "false, 1, 7", Family::Builder},
+    {"salicLaw", "FaerieQueenController", "true", Family::Packing},
+    {"scorpion2Decks", "ScorpionController", "true, 2", Family::Packing},
+    {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1", Family::Packing},
+    {"scorpionMoveSetsToFoundations", "ScorpionController", "false, 1", Family::Packing},
+    {"scotchPatience", "ScotchPatienceController", "", Family::Packing},
+    {"seahavenTowers", "SeahavenTowersController", "", Family::Packing},
+    {"sevenDevils", "SevenDevilsController", "", Family::Builder},
+    {"shamrocks", "ShamrocksController", "", Family::Packing},
+    {"shifting", "ShiftingController", "", Family::Other},
+    {"simpleSimonKeepsSetsOnTableau", "SimpleSimonController", "true", Family::Packing},
+    {"simpleSimonMoveSetsToFoundations", "SimpleSimonController", "false", Family::Packing},
+    {"simplicity", "SimplicityController", "", Family::Builder},
+    {"sirTommy", "SirTommyController", "", Family::Other},
+    {"sixBySix", "SixBySixController", "", Family::Builder},
+    {"somerset", "KingAlbertController", "10, 0", Family::Builder},
+    {"spanishPatience", "BakersDozenController", "true, true", Family::Packing},
+    {"spider1Suit", "SpiderController", "1", Family::Packing},
+    {"spider2Suits", "SpiderController", "2", Family::Packing},
+    {"spider4Suits", "SpiderController", "4", Family::Packing},
+    {"spiderette", "SpideretteController", "", Family::Packing},
+    {"square", "DeucesController", "false", Family::Packing},
+    {"stalactites", "StalactitesController", "", Family::Builder},
+    {"stonewall", "StonewallController", "", Family::Builder},
+    {"storehouse", "StorehouseController", "", Family::Packing},
+    {"strategy", "StrategyController", "", Family::Other},
+    {"streets", "FortyThievesController", "true, true, 10", Family::Packing},
+    {"streetsAndAlleys", "BeleagueredCastleController", "true", Family::Packing},
+    {"sultan", "SultanController", "", Family::Builder},
+    {"superFlowerGarden", "LaBelleLucieController", "false, false, false", Family::Packing},
+    {"tamOShanter", "AuldLangSyneController", "false", Family::Builder},
+    {"theSpark", "TheSparkController", "", Family::Builder},
+    {"thirteens", "ThirteensController", "", Family::Other},
+    {"thirtySix", "ThirtySixController", "", Family::Builder},
+    {"thumbAndPouch", "ThumbAndPouchController", "", Family::Packing},
+    {"trefoil", "LaBelleLucieController", "true, false, true", Family::Packing},
+    {"triPeaksAllCardsFaceUp", "TriPeaksController", "true", Family::Other},
+    {"triPeaksOnlyFirstRowFaceUp", "TriPeaksController", "false", Family::Other},
+    {"variegatedCanfield", "VariegatedCanfieldController", "2", Family::Packing},
+    {"vertical", "NestorController", "7", Family::Other},
+    {"westcliff", "WestcliffController", "", Family::Builder},
+    {"whiteheadDeal1", "WhiteheadController", "1", Family::Packing},
+    {"whiteheadDeal3", "WhiteheadController", "3", Family::Packing},
+    {"willOTheWisp", "WillOTheWispController", "", Family::Packing},
+    {"windmill", "WindmillController", "", Family::Builder},
+    {"yukon", "YukonController", "true, 1, 7", Family::Builder},
+    {"yukon2Decks10Columns", "YukonController", "true, 2, 10", Family::Builder},
+    {"yukon2Decks9Columns", "YukonController", "true, 2, 9", Family::Builder},
+};
+
+const QSet<QString> VARIANTS_OUTSIDE_THE_CATALOGUE = {"bisley13Columns", "carpetAcesFoundations", "whiteheadDeal3",
+                                                      "yukon2Decks10Columns"};
+
+Family familyOfType(const QString &type)
+{
+    static const QSet<QString> packing = {"Baker's Dozen", "Canfield", "Castle", "Faerie Queen", "Fan",
+                                          "Forty Thieves", "Freecell", "Klondike", "Spider"};
+    if (packing.contains(type))
+        return Family::Packing;
+    return type == QStringLiteral("Builder") ? Family::Builder : Family::Other;
+}
+
+const Expected *expectedFor(const QString &nameCode)
+{
+    for (const Expected &row : EXPECTED)
+        if (nameCode == QLatin1String(row.nameCode))
+            return &row;
+    return nullptr;
+}
+
+QStringList pendingCodes()
+{
+    QStringList codes;
+    for (const ControllerFactory::PendingRules &row : ControllerFactory::notBuiltYet())
+        codes.append(QString::fromLatin1(row.nameCode));
+    return codes;
+}
+
+QStringList registeredCodes()
+{
+    const std::vector<QString> codes = ControllerFactory::registeredCodes();
+    return QStringList(codes.begin(), codes.end());
+}
+
+} // namespace
+
+TEST(ControllerFactoryTest, EveryCodeIsRegisteredOrWaitsForItsRulesClass)
+{
+    const QStringList registered = registeredCodes();
+    const QStringList pending = pendingCodes();
+    const QSet<QString> registeredSet(registered.begin(), registered.end());
+    const QSet<QString> pendingSet(pending.begin(), pending.end());
+    EXPECT_EQ(registeredSet.size(), registered.size()) << "a code is registered twice";
+    EXPECT_EQ(pendingSet.size(), pending.size()) << "a code waits twice";
+    EXPECT_TRUE(QSet<QString>(registeredSet).intersect(pendingSet).isEmpty()) << "a code is both made and waiting";
+
+    QSet<QString> expected;
+    for (const Expected &row : EXPECTED)
+        expected.insert(QString::fromLatin1(row.nameCode));
+    ASSERT_EQ(expected.size(), 162);
+    EXPECT_EQ(registeredSet + pendingSet, expected);
+}
+
+TEST(ControllerFactoryTest, WaitingRowsKeepTheClassAndArgumentsOfTheirFutureRow)
+{
+    for (const ControllerFactory::PendingRules &row : ControllerFactory::notBuiltYet()) {
+        SCOPED_TRACE(row.nameCode);
+        const Expected *expected = expectedFor(QString::fromLatin1(row.nameCode));
+        ASSERT_NE(expected, nullptr);
+        EXPECT_STREQ(row.className, expected->className);
+        EXPECT_STREQ(row.arguments, expected->arguments);
+    }
+}
+
+TEST(ControllerFactoryTest, ClassesWithoutArgumentsServeTheCodeOfTheirName)
+{
+    for (const Expected &row : EXPECTED) {
+        if (*row.arguments != '\0')
+            continue;
+        QString name = QString::fromLatin1(row.className).chopped(int(qstrlen("Controller")));
+        name[0] = name[0].toLower();
+        EXPECT_EQ(name, QString::fromLatin1(row.nameCode));
+    }
+}
+
+TEST(ControllerFactoryTest, OnlyClassesNotWrittenYetWait)
+{
+    // Once a rules class exists, its codes must move into the table.
+    const QDir controllers(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../src/controllers")));
+    ASSERT_TRUE(controllers.exists(QStringLiteral("ControllerFactory.h"))) << controllers.path().toStdString();
+    for (const ControllerFactory::PendingRules &row : ControllerFactory::notBuiltYet())
+        EXPECT_FALSE(controllers.exists(QString::fromLatin1(row.className) + QStringLiteral(".h")))
+            << row.className << " exists, so " << row.nameCode << " belongs in the table";
+}
+
+TEST(ControllerFactoryTest, CatalogueGamesAreMadeByTheRulesOfTheirType)
+{
+    QSet<QString> outside;
+    for (const Expected &row : EXPECTED)
+        outside.insert(QString::fromLatin1(row.nameCode));
+    for (int index = 0; index < Config::numberOfGames(); ++index) {
+        const QDomElement game = Config::gameAt(index);
+        const QString code = Config::text(game, Config::NAME_CODE);
+        const Expected *expected = expectedFor(code);
+        ASSERT_NE(expected, nullptr) << code.toStdString();
+        EXPECT_EQ(expected->family, familyOfType(Config::text(game, Config::TYPE))) << code.toStdString();
+        outside.remove(code);
+    }
+    EXPECT_EQ(outside, VARIANTS_OUTSIDE_THE_CATALOGUE);
+}
+
+// These need the complete engine type; they run once the card-table engine is in.
+#if __has_include("cardLibrary/CardEngine.h")
+#include "cardLibrary/CardEngine.h"
+
+#include <QMap>
+
+#include <cxxabi.h>
+#include <functional>
+
+namespace {
+
+// One entry per rules class in the table: whether the object was made with the
+// arguments the registry row passes (as written in EXPECTED).
+using ArgumentCheck = std::function<bool(const CardEngine &engine, const QString &arguments)>;
+const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {};
+
+QString classNameOf(const CardEngine &engine)
+{
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(typeid(engine).name(), nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 ? demangled : typeid(engine).name());
+    std::free(demangled);
+    return name;
+}
+
+} // namespace
+
+TEST(ControllerFactoryTest, RegisteredCodesMakeTheirClassWithTheirArguments)
+{
+    const ControllerFactory factory;
+    for (const QString &code : registeredCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        const Expected *expected = expectedFor(code);
+        ASSERT_NE(expected, nullptr);
+        std::unique_ptr<CardEngine> first = factory.newInstanceForData(code);
+        std::unique_ptr<CardEngine> second = factory.newInstanceForData(code);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_EQ(classNameOf(*first), QString::fromLatin1(expected->className));
+        const ArgumentCheck check = ARGUMENT_CHECKS.value(QString::fromLatin1(expected->className));
+        ASSERT_TRUE(check) << "no argument check for " << expected->className;
+        EXPECT_TRUE(check(*first, QString::fromLatin1(expected->arguments)));
+    }
+}
+
+TEST(ControllerFactoryTest, AnythingButAnExactRegisteredCodeMakesNothing)
+{
+    const ControllerFactory factory;
+    const QList<QVariant> others = {QStringLiteral("Freecell"), QStringLiteral("freecell "), QString(),
+                                    QStringLiteral("noSuchGame"), QVariant(), QVariant(42),
+                                    QVariant(QByteArrayLiteral("freecell"))};
+    for (const QVariant &value : others)
+        EXPECT_EQ(factory.newInstanceForData(value), nullptr) << value.toString().toStdString();
+    for (const QString &code : pendingCodes())
+        EXPECT_EQ(factory.newInstanceForData(code), nullptr) << code.toStdString();
+}
+#endif
