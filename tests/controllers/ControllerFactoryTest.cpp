@@ -295,8 +295,10 @@ TEST(ControllerFactoryTest, CatalogueGamesAreMadeByTheRulesOfTheirType)
 
 #include <QMap>
 
+#include <cstdlib>
 #include <cxxabi.h>
 #include <functional>
+#include <typeinfo>
 
 namespace {
 
