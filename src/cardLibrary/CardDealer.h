@@ -1,0 +1,34 @@
+#pragma once
+
+class CardEngine;
+class Placeholder;
+struct PointerEvent;
+
+// The cards the player's hand does not move: the deck made on the stock, the
+// timed deal, gathering cards back onto the stock and dealing them out to
+// every pile, the stock click and the redeal. Each timed run steps on the
+// table's add timer, or runs through at once without animations.
+class CardDealer
+{
+public:
+    explicit CardDealer(CardEngine &engine) : m_engine(engine) {}
+
+    void buildDeck();
+    void startDeal();
+    // One step of the mode in addMode.
+    void step();
+    void removeStep();
+    void readdStep();
+    void startReadd(bool newStep);
+    void dealFromStock();
+    void glowStockSlot(Placeholder *slot);
+    void redeal(const PointerEvent &event);
+
+private:
+    void dealStep();
+    // Without animations the next step follows at once; a run that is over stops the timer.
+    void continueOrEnd(bool over);
+    void takeOffStock(class Card *card, bool record);
+
+    CardEngine &m_engine;
+};
