@@ -45,20 +45,18 @@ Card::Card(int number, const QString &suit, const QString &colour, CardOwner *ca
 Card::~Card()
 {
     // A card dropped with its table ends its animations without a notice.
-    if (m_moveTimer && m_moveTimer->running())
-        --s_numberOfCardsMoving;
-    if (m_flipTimer && m_flipTimer->running())
-        --s_numberOfCardsMoving;
+    s_numberOfCardsMoving -= m_moving;
 }
 
-bool Card::moving() const
+int Card::animationsRunning() const
 {
-    return (m_moveTimer && m_moveTimer->running()) || flipping();
+    return (m_moveTimer && m_moveTimer->running() ? 1 : 0) + (m_flipTimer && m_flipTimer->running() ? 1 : 0);
 }
 
-bool Card::flipping() const
+void Card::countAnimation(bool starts)
 {
-    return m_flipTimer && m_flipTimer->running();
+    m_moving += starts ? 1 : -1;
+    s_numberOfCardsMoving += starts ? 1 : -1;
 }
 
 QRectF Card::boundingRect() const
@@ -100,7 +98,8 @@ void Card::turnover()
     if (!m_owner->showAnimations) {
         if (flipping()) {
             m_flipTimer->stop();
-            --s_numberOfCardsMoving;
+            m_flipping = false;
+            countAnimation(false);
             m_flipView->setRotationY(std::fmod(m_flipTarget + 180, 360));
         } else {
             m_flipView->setRotationY(std::fmod(m_flipView->rotationY() + 180, 360));
@@ -112,7 +111,8 @@ void Card::turnover()
         return;
     }
     m_flipTarget = m_flipView->rotationY() + 180;
-    ++s_numberOfCardsMoving;
+    m_flipping = true;
+    countAnimation(true);
     flipTimer()->start();
 }
 
@@ -124,9 +124,10 @@ void Card::onFlipTimer()
         return;
     }
     m_flipTimer->stop();
+    m_flipping = false;
     m_flipView->setRotationY(std::fmod(m_flipTarget, 360));
     relayOutPile(false);
-    --s_numberOfCardsMoving;
+    countAnimation(false);
     emit finishedMoving(this);
 }
 
@@ -134,7 +135,7 @@ void Card::stopMoveTimer()
 {
     if (m_moveTimer && m_moveTimer->running()) {
         m_moveTimer->stop();
-        --s_numberOfCardsMoving;
+        countAnimation(false);
     }
 }
 
@@ -177,7 +178,7 @@ bool Card::moveCardToPosition(qreal x, qreal y, bool truncate, bool movedWithUnd
 
     bool arrived = false;
     if (!moveTimer()->running()) {
-        ++s_numberOfCardsMoving;
+        countAnimation(true);
         m_moveTimer->start();
         arrived = moveStep(dispatch);
     }

@@ -39,8 +39,10 @@ public:
 
     // The new side from the moment a flip is asked for.
     bool showingBack() const { return m_showingBack; }
-    bool moving() const;
-    bool flipping() const;
+    bool moving() const { return m_moving > 0; }
+    bool flipping() const { return m_flipping; }
+    // The move and flip timers that run now, 0 to 2 (what the moving count must match).
+    int animationsRunning() const;
 
     // Running move and flip animations of all cards.
     static int NUMBER_OF_CARDS_MOVING() { return s_numberOfCardsMoving; }
@@ -96,6 +98,7 @@ protected:
 
 private:
     int moveSpeed() const;
+    void countAnimation(bool starts);
     bool moveStep(bool dispatch);
     void onMoveTimer();
     void onFlipTimer();
@@ -118,4 +121,6 @@ private:
     qreal m_stepY = 0;
     qreal m_flipTarget = 0;
     bool m_doubleClickPending = false;
+    int m_moving = 0; // running animations, 0 to 2
+    bool m_flipping = false;
 };

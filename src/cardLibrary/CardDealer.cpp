@@ -33,13 +33,12 @@ void CardDealer::buildDeck()
     if (!e.turnoverPile || !e.allCardsRandom)
         return;
     const QPointF stock = e.turnoverPile->pileOrigin(0);
+    CardEngine::LayoutBatch batch({e.turnoverPile});
     for (const CardRecord &record : *e.allCardsRandom) {
         Card *card = e.createCard(record.number, record.suit, record.colour);
         card->setPos(stock);
         e.addCardToTurnoverPile(card);
     }
-    e.turnoverPile->truncatePlaceholder(0);
-    e.turnoverPile->makeCardsInvisible(0);
 }
 
 void CardDealer::startDeal()
@@ -49,7 +48,10 @@ void CardDealer::startDeal()
         return;
     }
     CardEngine::ActionScope deal(m_engine);
-    m_engine.onAddTimer();
+    {
+        CardEngine::LayoutBatch batch({m_engine.turnoverPile});
+        m_engine.onAddTimer();
+    }
 }
 
 void CardDealer::step()

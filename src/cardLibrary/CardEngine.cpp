@@ -215,6 +215,30 @@ void CardEngine::addUndoCardTurnoverPile()
 
 // --- pile builders ------------------------------------------------------------
 
+std::vector<CardEngine::Line *> CardEngine::allLines() const
+{
+    std::vector<Line *> lines;
+    for (Line *line : {turnoverPile, discardPile, columns}) {
+        if (line)
+            lines.push_back(line);
+    }
+    lines.insert(lines.end(), temporarySlots->array.begin(), temporarySlots->array.end());
+    lines.insert(lines.end(), finalSlots->array.begin(), finalSlots->array.end());
+    return lines;
+}
+
+CardEngine::LayoutBatch::LayoutBatch(std::vector<Line *> lines) : m_lines(std::move(lines))
+{
+    for (Line *line : m_lines)
+        line->pauseLayout();
+}
+
+CardEngine::LayoutBatch::~LayoutBatch()
+{
+    for (Line *line : m_lines)
+        line->resumeLayout();
+}
+
 CardEngine::Line *CardEngine::makeLine(qreal x, qreal y)
 {
     auto *line = new Line(backgroundStage);
@@ -722,6 +746,8 @@ void CardEngine::checkIfWonAndStop()
     if (!m_allowInteraction || m_won)
         return;
     if (checkIfWon()) {
+        if (m_won)
+            return; // a landing inside checkIfWon already announced it
         m_won = true;
         m_clockTimer->stop();
         m_allowInteraction = false;
@@ -733,7 +759,7 @@ void CardEngine::checkIfWonAndStop()
         emit gameWon();
         return;
     }
-    if (!m_lost && checkIfLost()) {
+    if (!m_lost && !m_won && checkIfLost() && !m_lost) {
         m_lost = true;
         undoArray.add(UndoCard::LOST);
         emit gameLost();

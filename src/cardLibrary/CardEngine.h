@@ -245,6 +245,19 @@ protected:
     // Marks one whole action (a drop, a stock deal, a gather, a chain of
     // automatic moves): landings inside it ask for the outcome test, which
     // runs once when the outermost scope closes.
+    // Lays the table's piles out once at its end instead of after every card.
+    class LayoutBatch
+    {
+    public:
+        explicit LayoutBatch(std::vector<Line *> lines);
+        ~LayoutBatch();
+        LayoutBatch(const LayoutBatch &) = delete;
+        LayoutBatch &operator=(const LayoutBatch &) = delete;
+
+    private:
+        std::vector<Line *> m_lines;
+    };
+
     class ActionScope
     {
     public:
@@ -301,6 +314,8 @@ private:
     friend class TableDriver;
 
     Line *makeLine(qreal x, qreal y);
+    // The stock, the waste, the columns, the temporary slots and the foundations that exist.
+    std::vector<Line *> allLines() const;
     void takeLine(Line *line, bool movesLeftEdge = true);
     void wireSlots(Line *line);
     void onClockTimer();

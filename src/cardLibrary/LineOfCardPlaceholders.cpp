@@ -216,10 +216,38 @@ void LineOfCardPlaceholders::placeOrAim(Card *card, const QPointF &point) const
     }
 }
 
+void LineOfCardPlaceholders::pauseLayout()
+{
+    if (m_layoutPaused++ == 0)
+        m_layoutDue.assign(m_piles.size(), false);
+}
+
+void LineOfCardPlaceholders::resumeLayout()
+{
+    if (m_layoutPaused == 0 || --m_layoutPaused > 0)
+        return;
+    for (size_t pile = 0; pile < m_layoutDue.size(); ++pile) {
+        if (!m_layoutDue[pile])
+            continue;
+        // Cards taken one at a time leave a pile of one with a single backing layer.
+        if (stackDirection == STACK && getPlaceholder(static_cast<int>(pile)).length() <= 1) {
+            QList<QGraphicsItem *> layers = m_backings[pile]->childItems();
+            while (layers.size() > 1)
+                delete layers.takeLast();
+        }
+        truncatePlaceholder(static_cast<int>(pile));
+        makeCardsInvisible(static_cast<int>(pile));
+    }
+}
+
 void LineOfCardPlaceholders::truncatePlaceholder(int pile, bool withoutTop)
 {
     if (pile < 0 || pile >= static_cast<int>(m_piles.size()))
         return;
+    if (m_layoutPaused > 0) {
+        m_layoutDue[static_cast<size_t>(pile)] = true;
+        return;
+    }
     if (stackDirection == STACK)
         layOutStack(pile, withoutTop);
     else
@@ -357,17 +385,27 @@ void LineOfCardPlaceholders::makeCardsInvisible(int pile)
 {
     if (stackDirection != STACK || pile < 0 || pile >= static_cast<int>(m_piles.size()))
         return;
+    if (m_layoutPaused > 0) {
+        m_layoutDue[static_cast<size_t>(pile)] = true;
+        return;
+    }
     auto node = getPlaceholder(pile).tail();
     if (!node)
         return;
     node->item->setVisible(true);
     bool aboveShownForReason = true; // the top card counts as shown for a reason
-    for (auto below = node->previous(); below; node = below, below = below->previous()) {
-        Card *above = node->item;
-        Card *card = below->item;
-        const bool reason = above->moving() || above->pos() != card->pos();
-        card->setVisible(reason || aboveShownForReason);
+    bool aboveMoving = node->item->moving();
+    QPointF abovePosition = node->item->pos();
+    for (node = node->previous(); node; node = node->previous()) {
+        Card *card = node->item;
+        const QPointF position = card->pos();
+        const bool reason = aboveMoving || abovePosition != position;
+        const bool shown = reason || aboveShownForReason;
+        if (card->isVisible() != shown)
+            card->setVisible(shown);
         aboveShownForReason = reason;
+        aboveMoving = card->moving();
+        abovePosition = position;
     }
 }
 

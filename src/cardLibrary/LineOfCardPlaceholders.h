@@ -159,6 +159,10 @@ public:
     void showCardInTruncatedPlaceholder(Card *card);
     // Backing layers shown under a stacked pile (0 when hidden).
     int numberOfBackingLayers(int pile) const;
+    // While paused the line lays out no pile; resuming lays out those that changed,
+    // as the same changes one at a time would have left them.
+    void pauseLayout();
+    void resumeLayout();
 
     // Slot marks and texts.
     void updatePlaceholderCardNumbers(int rank, bool displayOnly = false);
@@ -208,4 +212,6 @@ private:
     bool m_squeezing = true;
     std::vector<std::unique_ptr<Pile>> m_piles;
     std::vector<QGraphicsObject *> m_backings;
+    int m_layoutPaused = 0;
+    std::vector<bool> m_layoutDue;
 };

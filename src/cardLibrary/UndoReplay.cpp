@@ -25,8 +25,11 @@ void UndoReplay::undo(bool countMove)
         e.increaseMoves();
     const UndoStep step = e.undoArray.at(e.undoNumber);
     m_applying = true;
-    for (auto record = step.rbegin(); record != step.rend(); ++record)
-        apply(**record, true);
+    {
+        CardEngine::LayoutBatch batch(e.allLines());
+        for (auto record = step.rbegin(); record != step.rend(); ++record)
+            apply(**record, true);
+    }
     m_applying = false;
     --e.undoNumber;
     afterStep();
@@ -43,8 +46,11 @@ void UndoReplay::redo(bool countMove)
         e.increaseMoves();
     const UndoStep step = e.undoArray.at(e.undoNumber);
     m_applying = true;
-    for (const auto &record : step)
-        apply(*record, false);
+    {
+        CardEngine::LayoutBatch batch(e.allLines());
+        for (const auto &record : step)
+            apply(*record, false);
+    }
     m_applying = false;
     afterStep();
 }

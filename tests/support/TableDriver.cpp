@@ -1,0 +1,205 @@
+#include "support/TableDriver.h"
+
+#include "cardLibrary/Card.h"
+#include "cardLibrary/Placeholder.h"
+#include "library/utils/TimerService.h"
+#include "support/CardNotation.h"
+
+#include <map>
+
+std::vector<TableDriver::Line *> TableDriver::lines() const
+{
+    std::vector<Line *> result;
+    for (Line *line : {stock(), waste(), columns()}) {
+        if (line)
+            result.push_back(line);
+    }
+    for (Line *line : m_engine.temporarySlots->array)
+        result.push_back(line);
+    for (Line *line : m_engine.finalSlots->array)
+        result.push_back(line);
+    return result;
+}
+
+Card *TableDriver::card(Line *line, int pile, int index) const
+{
+    if (!line || pile < 0 || pile >= line->numberOfPlaceholders)
+        return nullptr;
+    const auto &cards = line->getPlaceholder(pile);
+    return index < 0 ? cards.tailItem() : cards.getItemAt(index);
+}
+
+std::vector<Card *> TableDriver::allCards() const
+{
+    std::vector<Card *> cards;
+    for (QGraphicsItem *item : m_engine.cardStage->childItems()) {
+        if (auto *card = dynamic_cast<Card *>(item))
+            cards.push_back(card);
+    }
+    return cards;
+}
+
+QPointF TableDriver::sceneOf(const QPointF &tablePoint) const
+{
+    return m_engine.cardStage->mapToScene(tablePoint);
+}
+
+QPointF TableDriver::centreOf(const Card *card) const
+{
+    return card->pos() + QPointF(Card::WIDTH / 2.0, Card::HEIGHT / 2.0);
+}
+
+void TableDriver::movePointer(const QPointF &tablePoint)
+{
+    m_engine.onPointerMove(PointerEvent{nullptr, sceneOf(tablePoint), false});
+}
+
+void TableDriver::press(Card *card, bool shift)
+{
+    m_engine.onCardMouseDown(PointerEvent{card, sceneOf(centreOf(card)), shift});
+}
+
+void TableDriver::release(Card *card, bool shift)
+{
+    m_engine.onCardMouseUp(PointerEvent{card, sceneOf(m_engine.pointerPosition()), shift});
+}
+
+void TableDriver::click(Card *card)
+{
+    press(card);
+    release(card);
+}
+
+void TableDriver::doubleClick(Card *card)
+{
+    // As the card reports Qt's press, release, double click, release.
+    click(card);
+    press(card);
+    release(card);
+    m_engine.onCardDoubleClick(PointerEvent{card, sceneOf(centreOf(card)), false});
+}
+
+bool TableDriver::drag(Card *card, Line *line, int pile)
+{
+    Line *from = card->placeholders;
+    const int fromPile = card->currentPlaceholderNumber;
+    press(card);
+    const auto &target = line->getPlaceholder(pile);
+    QPointF corner = line->pileOrigin(pile);
+    if (Card *top = target.tailItem(); top && top != card) {
+        corner = top->pos();
+        if (line->stackDirection == Line::DOWN)
+            corner.ry() += line->cardOverlapAmount;
+        else if (line->stackDirection == Line::RIGHT)
+            corner.rx() += line->cardOverlapAmount;
+    }
+    const QPointF grip = centreOf(card) - card->pos();
+    movePointer(corner + grip);
+    advance(CardEngine::MOVE_TIMER_DELAY);
+    release(card);
+    return card->placeholders != from || card->currentPlaceholderNumber != fromPile;
+}
+
+void TableDriver::clickSlot(Line *line, int pile)
+{
+    if (pile >= static_cast<int>(line->placeholdersDisplay.size()))
+        return;
+    Placeholder *slot = line->placeholdersDisplay[static_cast<size_t>(pile)];
+    const PointerEvent event{slot, slot->mapToScene(QPointF(35, 48)), false};
+    if (line == stock())
+        m_engine.onTurnoverPilePressed(event);
+    else
+        m_engine.onAnyPlaceholderPressed(event);
+}
+
+void TableDriver::clickStock()
+{
+    if (Card *top = card(stock()))
+        click(top);
+    else
+        clickSlot(stock());
+}
+
+void TableDriver::releaseOnBackground()
+{
+    m_engine.onCardMouseUp(PointerEvent{});
+}
+
+void TableDriver::advance(int ms)
+{
+    TimerService::instance().advance(ms);
+}
+
+void TableDriver::settle()
+{
+    TimerService::instance().advanceUntilIdle(60000);
+}
+
+QString TableDriver::lineName(const CardEngine &engine, const Line *line)
+{
+    if (line == engine.turnoverPile)
+        return QStringLiteral("stock");
+    if (line == engine.discardPile)
+        return QStringLiteral("waste");
+    if (line == engine.columns)
+        return QStringLiteral("columns");
+    if (line->groupOfPlaceholders == engine.finalSlots)
+        return QStringLiteral("foundation%1").arg(line->currentGroupPlaceholderNumber);
+    return QStringLiteral("slots%1").arg(line->currentGroupPlaceholderNumber);
+}
+
+QString TableDriver::piles() const
+{
+    QStringList rows;
+    for (Line *line : lines()) {
+        for (int pile = 0; pile < line->numberOfPlaceholders; ++pile)
+            rows << QStringLiteral("%1.%2: %3").arg(lineName(m_engine, line)).arg(pile).arg(CardNotation::pile(line, pile));
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+QString TableDriver::dump() const
+{
+    return piles()
+           + QStringLiteral("\nmoves=%1 score=%2 time=%3 undoNumber=%4 steps=%5 gate=%6 moving=%7")
+                 .arg(m_engine.moves)
+                 .arg(m_engine.score)
+                 .arg(m_engine.time)
+                 .arg(m_engine.undoNumber)
+                 .arg(m_engine.undoArray.length())
+                 .arg(m_engine.allowInteraction() ? QStringLiteral("open") : QStringLiteral("closed"))
+                 .arg(Card::NUMBER_OF_CARDS_MOVING());
+}
+
+QString TableDriver::invariantViolations(bool still) const
+{
+    QStringList problems;
+    std::map<Card *, int> seen;
+    for (Line *line : lines()) {
+        for (int pile = 0; pile < line->numberOfPlaceholders; ++pile) {
+            for (auto node = line->getPlaceholder(pile).head(); node; node = node->next()) {
+                Card *card = node->item;
+                ++seen[card];
+                if (card->placeholders != line || card->currentPlaceholderNumber != pile)
+                    problems << QStringLiteral("%1 lies in %2.%3 but names another pile")
+                                    .arg(CardNotation::write(card), lineName(m_engine, line))
+                                    .arg(pile);
+            }
+        }
+    }
+    const std::vector<Card *> cards = allCards();
+    int animations = 0;
+    for (Card *card : cards) {
+        const int count = seen.count(card) ? seen[card] : 0;
+        if (count != 1)
+            problems << QStringLiteral("%1 lies in %2 piles").arg(CardNotation::write(card)).arg(count);
+        animations += card->animationsRunning();
+    }
+    if (m_engine.allCardsRandom && static_cast<int>(cards.size()) != m_engine.allCardsRandom->size())
+        problems << QStringLiteral("%1 cards on the table for a deck of %2").arg(cards.size()).arg(m_engine.allCardsRandom->size());
+    if (animations != Card::NUMBER_OF_CARDS_MOVING())
+        problems << QStringLiteral("moving count %1 for %2 running animations").arg(Card::NUMBER_OF_CARDS_MOVING()).arg(animations);
+    if (still && Card::NUMBER_OF_CARDS_MOVING() != 0)
+        problems << QStringLiteral("the table is still but the moving count is %1").arg(Card::NUMBER_OF_CARDS_MOVING());
+    return problems.join(QLatin1Char('\n'));
+}

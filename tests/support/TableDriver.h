@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cardLibrary/CardEngine.h"
+
+#include <QString>
+
+#include <vector>
+
+class Card;
+
+// Plays a card table the way a player does, through the table's own pointer
+// handlers and its real drop search, on stepped time; dumps the table as
+// text and checks its invariants. Rules tests reuse it for every game.
+class TableDriver
+{
+public:
+    using Line = LineOfCardPlaceholders;
+
+    explicit TableDriver(CardEngine &engine) : m_engine(engine) {}
+
+    CardEngine &engine() const { return m_engine; }
+
+    // The table's piles: the stock, the waste, the columns, then every
+    // temporary-slot line and every foundation, in group order.
+    Line *stock() const { return m_engine.turnoverPile; }
+    Line *waste() const { return m_engine.discardPile; }
+    Line *columns() const { return m_engine.columns; }
+    Line *temporaryLine(int index) const { return m_engine.temporarySlots->getLine(index); }
+    Line *foundation(int index) const { return m_engine.finalSlots->getLine(index); }
+    std::vector<Line *> lines() const;
+    // The pile's card at an index (default the top card), or none.
+    Card *card(Line *line, int pile = 0, int index = -1) const;
+    std::vector<Card *> allCards() const;
+
+    // Input. Each returns once the handlers have run; settle() lets animations finish.
+    void press(Card *card, bool shift = false);
+    void release(Card *card, bool shift = false);
+    void click(Card *card);
+    void doubleClick(Card *card);
+    // Press, drag the card (with the cards above it) so that it lies on the
+    // pile, release. Returns whether the cards left their pile.
+    bool drag(Card *card, Line *line, int pile);
+    void clickSlot(Line *line, int pile = 0);
+    // The stock's top card when it has one, else its empty slot.
+    void clickStock();
+    void releaseOnBackground();
+    void advance(int ms);
+    void settle();
+
+    // One line per pile ("columns.3: #5C 7H"), then the counters and the gate.
+    QString dump() const;
+    // The piles alone.
+    QString piles() const;
+    // Empty when every card of the deck lies in exactly one pile, the moving
+    // count matches the running animations, and (when `still`) nothing moves.
+    QString invariantViolations(bool still = true) const;
+
+private:
+    static QString lineName(const CardEngine &engine, const Line *line);
+    QPointF sceneOf(const QPointF &tablePoint) const;
+    QPointF centreOf(const Card *card) const;
+    void movePointer(const QPointF &tablePoint);
+
+    CardEngine &m_engine;
+};
