@@ -21,9 +21,11 @@ public:
     QString background = QStringLiteral("felt");
     bool receiveGameUpdates = true;
     bool receiveNewsletter = true;
+    // Empty only in a record of an older version, which gets its defaults at set-up.
     QString selectedFilterMain = QStringLiteral("ALL");
     QString selectedFilterSub;
-    // Copied from the game list's sort when the record is made; the list starts each run on these.
+    // Copied from the game list's sort when the record is made; the list starts
+    // each run on these. Empty in a record of an older version.
     QString sortColumn = QStringLiteral("sortName");
     bool sortAscending = true;
 };

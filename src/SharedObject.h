@@ -13,8 +13,9 @@ using PlayerRecords = QList<std::shared_ptr<PlayerRecord>>;
 // players, currentPlayer and logMeInAutomatically. A named current player is
 // the very record that stands in players.
 //
-// The graph lives in memory; reading it from and writing it to the device is
-// load() and flush(), which keep nothing yet and say so by returning false.
+// This base keeps the graph in memory only; LocalStore keeps it on the device.
+// Whoever writes into the graph (a key, or a record in place) calls changed(),
+// so that a store on the device writes it soon.
 class SharedObject
 {
 public:
@@ -36,15 +37,15 @@ public:
     void addPlayer(std::shared_ptr<PlayerRecord> player);
 
     std::shared_ptr<PlayerRecord> currentPlayer() const { return m_currentPlayer; }
-    void setCurrentPlayer(std::shared_ptr<PlayerRecord> player) { m_currentPlayer = std::move(player); }
+    void setCurrentPlayer(std::shared_ptr<PlayerRecord> player);
 
     bool hasLogMeInAutomatically() const { return m_hasLogMeInAutomatically; }
     bool logMeInAutomatically() const { return m_logMeInAutomatically; }
     void setLogMeInAutomatically(bool logIn);
 
-    // Reads the stored graph; false when nothing was read.
-    virtual bool load() { return false; }
-    // Writes the graph back; false when nothing was written.
+    // Something in the graph was written.
+    virtual void changed() {}
+    // Writes the graph to the device now; false when it is not kept there.
     virtual bool flush() { return false; }
 
 private:
