@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -81,9 +82,9 @@ public:
         }
         const QJsonObject object = value.toObject();
         auto player = std::make_shared<PlayerRecord>();
-        text(object, QStringLiteral("name"), where, player->name);
-        text(object, QStringLiteral("password"), where, player->password);
-        flag(object, QStringLiteral("newPlayer"), where, player->newPlayer);
+        field(object, QStringLiteral("name"), where, player->name);
+        field(object, QStringLiteral("password"), where, player->password);
+        field(object, QStringLiteral("newPlayer"), where, player->newPlayer);
         if (object.contains(QStringLiteral("options")))
             options(object.value(QStringLiteral("options")), where + QStringLiteral(".options"), *player->options);
         else
@@ -112,22 +113,22 @@ private:
         if (!value.isObject())
             return fail(where + QStringLiteral(" is not a set of options"));
         const QJsonObject object = value.toObject();
-        flag(object, QStringLiteral("autoComplete"), where, options.autoComplete);
-        flag(object, QStringLiteral("showAnimations"), where, options.showAnimations);
-        flag(object, QStringLiteral("playSounds"), where, options.playSounds);
-        flag(object, QStringLiteral("showPlaceholderNumbers"), where, options.showPlaceholderNumbers);
-        number(object, QStringLiteral("cardMoveSpeed"), where, options.cardMoveSpeed);
-        text(object, QStringLiteral("background"), where, options.background);
-        flag(object, QStringLiteral("receiveGameUpdates"), where, options.receiveGameUpdates);
-        flag(object, QStringLiteral("receiveNewsletter"), where, options.receiveNewsletter);
+        field(object, QStringLiteral("autoComplete"), where, options.autoComplete);
+        field(object, QStringLiteral("showAnimations"), where, options.showAnimations);
+        field(object, QStringLiteral("playSounds"), where, options.playSounds);
+        field(object, QStringLiteral("showPlaceholderNumbers"), where, options.showPlaceholderNumbers);
+        field(object, QStringLiteral("cardMoveSpeed"), where, options.cardMoveSpeed);
+        field(object, QStringLiteral("background"), where, options.background);
+        field(object, QStringLiteral("receiveGameUpdates"), where, options.receiveGameUpdates);
+        field(object, QStringLiteral("receiveNewsletter"), where, options.receiveNewsletter);
         if (!object.contains(QStringLiteral("selectedFilterMain")))
             options.selectedFilterMain.clear();
-        text(object, QStringLiteral("selectedFilterMain"), where, options.selectedFilterMain);
-        text(object, QStringLiteral("selectedFilterSub"), where, options.selectedFilterSub);
+        field(object, QStringLiteral("selectedFilterMain"), where, options.selectedFilterMain);
+        field(object, QStringLiteral("selectedFilterSub"), where, options.selectedFilterSub);
         if (!object.contains(QStringLiteral("sortColumn")))
             options.sortColumn.clear();
-        text(object, QStringLiteral("sortColumn"), where, options.sortColumn);
-        flag(object, QStringLiteral("sortAscending"), where, options.sortAscending);
+        field(object, QStringLiteral("sortColumn"), where, options.sortColumn);
+        field(object, QStringLiteral("sortAscending"), where, options.sortAscending);
     }
 
     void gameData(const QJsonValue &value, const QString &where, GameData &games)
@@ -141,8 +142,8 @@ private:
                 return fail(at + QStringLiteral(" is not a game record"));
             const QJsonObject entry = game.value().toObject();
             auto record = std::make_shared<GameRecord>();
-            flag(entry, QStringLiteral("isFavourite"), at, record->isFavourite);
-            flag(entry, QStringLiteral("isFavouriteChanged"), at, record->isFavouriteChanged);
+            field(entry, QStringLiteral("isFavourite"), at, record->isFavourite);
+            field(entry, QStringLiteral("isFavouriteChanged"), at, record->isFavouriteChanged);
             if (entry.contains(QStringLiteral("stats"))) {
                 const QJsonValue stats = entry.value(QStringLiteral("stats"));
                 if (!stats.isObject())
@@ -167,10 +168,10 @@ private:
                 return fail(at + QStringLiteral(" holds something other than a play"));
             const QJsonObject object = entry.toObject();
             auto play = std::make_shared<PlayRecord>();
-            number(object, QStringLiteral("moves"), at, play->moves);
-            number(object, QStringLiteral("time"), at, play->time);
-            number(object, QStringLiteral("score"), at, play->score);
-            text(object, QStringLiteral("status"), at, play->status);
+            field(object, QStringLiteral("moves"), at, play->moves);
+            field(object, QStringLiteral("time"), at, play->time);
+            field(object, QStringLiteral("score"), at, play->score);
+            field(object, QStringLiteral("status"), at, play->status);
             // "u" means the program ended while the upload ran: send it again.
             if (play->status == PlayRecord::STATUS_UPLOADING)
                 play->status = PlayRecord::STATUS_NOT_UPLOADED;
@@ -182,34 +183,30 @@ private:
         }
     }
 
-    void text(const QJsonObject &object, const QString &key, const QString &where, QString &into)
+    // Reads a text, a flag or a whole number; an absent key leaves `into` as it is.
+    template<typename T>
+    void field(const QJsonObject &object, const QString &key, const QString &where, T &into)
     {
         if (!object.contains(key))
             return;
         const QJsonValue value = object.value(key);
-        if (!value.isString())
-            return fail(where + QLatin1Char('.') + key + QStringLiteral(" is not a text"));
-        into = value.toString();
-    }
-
-    void flag(const QJsonObject &object, const QString &key, const QString &where, bool &into)
-    {
-        if (!object.contains(key))
-            return;
-        const QJsonValue value = object.value(key);
-        if (!value.isBool())
-            return fail(where + QLatin1Char('.') + key + QStringLiteral(" is not true or false"));
-        into = value.toBool();
-    }
-
-    void number(const QJsonObject &object, const QString &key, const QString &where, int &into)
-    {
-        if (!object.contains(key))
-            return;
-        const std::optional<int> whole = wholeNumber(object.value(key));
-        if (!whole)
-            return fail(where + QLatin1Char('.') + key + QStringLiteral(" is not a whole number"));
-        into = *whole;
+        const QString at = where + QLatin1Char('.') + key;
+        if constexpr (std::is_same_v<T, QString>) {
+            if (value.isString())
+                into = value.toString();
+            else
+                fail(at + QStringLiteral(" is not a text"));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (value.isBool())
+                into = value.toBool();
+            else
+                fail(at + QStringLiteral(" is not true or false"));
+        } else {
+            if (const std::optional<int> whole = wholeNumber(value))
+                into = *whole;
+            else
+                fail(at + QStringLiteral(" is not a whole number"));
+        }
     }
 
 public:
