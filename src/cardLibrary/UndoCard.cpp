@@ -10,6 +10,8 @@ std::optional<ListHead<Card *>> UndoCard::apply(bool isUndo)
     if (action == MOVE)
         return applyMove(isUndo);
     if (action == TURNOVER) {
+        // A card turned back by undo starts no automatic moves when its flip ends, like one moved by undo.
+        card->movedWithUndo = true;
         if (card->placeholders)
             card->placeholders->turnoverCard(card, false);
         else

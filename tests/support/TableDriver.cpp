@@ -2,6 +2,7 @@
 
 #include "cardLibrary/Card.h"
 #include "cardLibrary/Placeholder.h"
+#include "library/utils/Timer.h"
 #include "library/utils/TimerService.h"
 #include "support/CardNotation.h"
 
@@ -132,7 +133,16 @@ void TableDriver::advance(int ms)
 
 void TableDriver::settle()
 {
-    TimerService::instance().advanceUntilIdle(60000);
+    // The clock ticks for good once play has begun; still means no card, deal or glow in motion.
+    for (int spent = 0; spent < 60000; spent += 10) {
+        if (Card::NUMBER_OF_CARDS_MOVING() == 0 && !m_engine.addTimer->running() && !m_engine.moveTimer->running()) {
+            advance(120); // lets the last glows fade
+            return;
+        }
+        advance(10);
+        if (spent == 2000)
+            qWarning("still moving after 3 s:\n%s", qPrintable(dump()));
+    }
 }
 
 QString TableDriver::lineName(const CardEngine &engine, const Line *line)

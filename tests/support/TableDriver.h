@@ -31,6 +31,8 @@ public:
     // The pile's card at an index (default the top card), or none.
     Card *card(Line *line, int pile = 0, int index = -1) const;
     std::vector<Card *> allCards() const;
+    // Whether a two-click move waits for its second click.
+    bool selectionPending() const { return m_engine.previouslySelectedCards.has_value(); }
 
     // Input. Each returns once the handlers have run; settle() lets animations finish.
     void press(Card *card, bool shift = false);
