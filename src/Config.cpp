@@ -103,6 +103,14 @@ bool Config::hasChild(const QDomElement &game, const QString &child)
     return !game.firstChildElement(child).isNull();
 }
 
+QString Config::fullName(const QDomElement &game)
+{
+    const QString name = text(game, NAME);
+    if (!hasChild(game, NAME_INFO))
+        return name;
+    return name + QStringLiteral(" (") + text(game, NAME_INFO) + QLatin1Char(')');
+}
+
 QString Config::helpText(const QDomElement &game, const QString &child)
 {
     return text(game.firstChildElement(HELP), child);

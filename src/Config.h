@@ -48,6 +48,8 @@ public:
     // The text of a child of the entry; empty when the entry has no such child.
     static QString text(const QDomElement &game, const QString &child);
     static bool hasChild(const QDomElement &game, const QString &child);
+    // The entry's name, followed by its nameInfo in brackets when it has one: "Klondike (Deal 1)".
+    static QString fullName(const QDomElement &game);
     // The text of a child of the entry's `help` (layout, goal or description).
     static QString helpText(const QDomElement &game, const QString &child);
     static bool hasControls(const QDomElement &game);

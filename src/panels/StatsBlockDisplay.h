@@ -1,0 +1,31 @@
+#pragma once
+
+#include "library/display/AdvancedClip.h"
+
+class FilledBox;
+class StatsRangeDisplay;
+class TextField;
+
+// The statistics block of one game, shared by the statistics panel and the
+// won-game window: in `wonStats` the odds and the player's win percentage as
+// bars of one unit per percent, and the plays; the wins-losses bar with the
+// wins and losses; and the three ranges `score`, `time` and `moves`.
+class StatsBlockDisplay : public AdvancedClip
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal WIDTH = 472;
+    static constexpr qreal HEIGHT = 154;
+    // 100 % of a bar.
+    static constexpr qreal FULL_BAR = 100;
+
+    explicit StatsBlockDisplay(QGraphicsItem *parent = nullptr);
+
+private:
+    // A track of FULL_BAR units and the bar over it; returns the bar.
+    FilledBox *addBar(AdvancedClip *parent, const QString &name, qreal x, qreal y, const QColor &colour);
+    TextField *addValue(AdvancedClip *parent, const QString &name, qreal x, qreal y);
+    void addCaption(AdvancedClip *parent, const QString &text, qreal x, qreal y);
+    StatsRangeDisplay *addRange(const QString &name, const QString &title, qreal x, qreal origin, qreal span);
+};
