@@ -29,6 +29,9 @@ public:
     int score = 0;
     QString status = STATUS_IN_PROGRESS;
 
+    // Won or given up: every status but "p". A finished play is never resumed.
+    bool isFinished() const { return status != STATUS_IN_PROGRESS; }
+
     // The number field named by a statistics key ("moves", "time" or "score"); 0 for any other key.
     double value(const QString &key) const;
 };
