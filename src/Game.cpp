@@ -111,6 +111,7 @@ Game::Game(std::shared_ptr<SharedObject> sharedObject, std::shared_ptr<WindowSta
                                                                       [this] { onYesButtonPressed(); },
                                                                       [this] { onNoButtonPressed(); }));
     m_menu->quitPopUp = m_quitPopUp;
+    connect(m_quitPopUp, &Panel::fadeTimerComplete, this, &Game::returnQuestionHome);
     m_noRulesPopUp = addNamedChild(QStringLiteral("noRulesPopUp"),
                                    AdvancedClip::create<OkPopUpPanel>(this->sharedObject, [this] {
                                        playButtonSound();
@@ -489,16 +490,32 @@ void Game::showQuestion(const QString &action, bool menuPausedGame)
         if (lent && lent->isVisible() && m_windowsOpen->contains(lent))
             lentOpen = lent;
     }
-    QGraphicsItem *home = lentOpen ? lentOpen->parentItem() : this;
-    if (m_quitPopUp->parentItem() != home || lentOpen) {
-        const QPointF origin = home ? home->mapFromItem(this, 0, 0) : mapToScene(0, 0);
-        m_quitPopUp->setParentItem(home);
-        if (!home && scene() && m_quitPopUp->scene() != scene())
-            scene()->addItem(m_quitPopUp);
+    if (lentOpen) {
+        QGraphicsItem *above = lentOpen->parentItem();
+        const QPointF origin = above ? above->mapFromItem(this, 0, 0) : mapToScene(0, 0);
+        m_quitPopUp->setParentItem(above);
         m_quitPopUp->setPos(origin);
-        m_quitPopUp->setZValue(lentOpen ? lentOpen->zValue() + 1 : 0);
+        m_quitPopUp->setZValue(lentOpen->zValue() + 1);
     }
     askQuestion(*m_quitPopUp, *m_windowsOpen, action, menuPausedGame);
+}
+
+void Game::hideQuestion()
+{
+    m_quitPopUp->setShown(false);
+    m_windowsOpen->remove(m_quitPopUp);
+    if (!m_quitPopUp->isVisible())
+        returnQuestionHome();
+}
+
+// Back among the screen's own windows once it is out of sight, for the next question.
+void Game::returnQuestionHome()
+{
+    if (m_quitPopUp->parentItem() == this)
+        return;
+    m_quitPopUp->setParentItem(this);
+    m_quitPopUp->setPos(0, 0);
+    m_quitPopUp->setZValue(0);
 }
 
 void Game::onNewButtonMenuPressed()
@@ -543,8 +560,7 @@ void Game::onMenuButtonPressed()
 void Game::onYesButtonPressed()
 {
     playButtonSound();
-    m_quitPopUp->setShown(false);
-    m_windowsOpen->remove(m_quitPopUp);
+    hideQuestion();
     if (m_currentGameData)
         m_currentGameData->status = PlayRecord::STATUS_NOT_UPLOADED;
     hideMenu();
@@ -560,8 +576,7 @@ void Game::onYesButtonPressed()
 void Game::onNoButtonPressed()
 {
     playButtonSound();
-    m_quitPopUp->setShown(false);
-    m_windowsOpen->remove(m_quitPopUp);
+    hideQuestion();
     if (m_quitPopUp->menuPausedGame)
         resumeUnlessFinished();
 }
@@ -685,8 +700,13 @@ void Game::onEscape()
             onPauseButtonPressed();
         return;
     }
-    if (SimplePanel *top = m_windowsOpen->pop())
+    SimplePanel *top = m_windowsOpen->top();
+    if (top == m_quitPopUp) {
+        hideQuestion();
+    } else if (top) {
+        m_windowsOpen->pop();
         top->setShown(false);
+    }
     if (m_windowsOpen->isEmpty())
         resumeUnlessFinished();
     playButtonSound();

@@ -127,6 +127,8 @@ private:
     bool isInProgress() const;
     void resumeUnlessFinished();
     void showQuestion(const QString &action, bool menuPausedGame);
+    void hideQuestion();
+    void returnQuestionHome();
     void onYesButtonPressed();
     void onNoButtonPressed();
     void hideMenu();

@@ -34,13 +34,8 @@ protected:
 
     QImage render(const QString &fileName)
     {
-        QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        scene.render(&painter, QRectF(0, 0, WIDTH, HEIGHT), QRectF(0, 0, WIDTH, HEIGHT));
-        painter.end();
-        EXPECT_TRUE(image.save(testOutputPath(fileName)));
+        QImage image = saveSceneShot(scene, QSize(WIDTH, HEIGHT), fileName);
+        EXPECT_FALSE(image.isNull()) << "saved";
         return image;
     }
 
