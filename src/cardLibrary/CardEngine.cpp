@@ -108,11 +108,12 @@ void CardEngine::pause()
     m_allowInteraction = false;
 }
 
+// A won table stays closed: its play record is final, so nothing may move it again.
 void CardEngine::unpause()
 {
     if (moves > 0 && !m_won)
         m_clockTimer->start();
-    m_allowInteraction = true;
+    m_allowInteraction = !m_won;
 }
 
 void CardEngine::undo(bool countMove)

@@ -370,10 +370,14 @@ TEST_F(CardEngineTest, WinIsAnnouncedOnceAndEndsTheUndoSteps)
         EXPECT_EQ(t->time, time) << "the clock stops";
         t->undo();
         t->redo();
+        const int moves = t->moves;
+        t->pause();
         t->unpause();
+        EXPECT_FALSE(t->allowInteraction()) << "a won table takes no input, also after a pause";
         d.clickStock();
         d.settle();
-        EXPECT_EQ(won.count(), 1) << "reopening the gate does not win again";
+        EXPECT_EQ(t->moves, moves);
+        EXPECT_EQ(won.count(), 1);
         EXPECT_EQ(d.invariantViolations(), QString());
     }
 }
