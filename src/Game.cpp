@@ -113,11 +113,7 @@ Game::Game(std::shared_ptr<SharedObject> sharedObject, std::shared_ptr<WindowSta
     m_menu->quitPopUp = m_quitPopUp;
     connect(m_quitPopUp, &Panel::fadeTimerComplete, this, &Game::returnQuestionHome);
     m_noRulesPopUp = addNamedChild(QStringLiteral("noRulesPopUp"),
-                                   AdvancedClip::create<OkPopUpPanel>(this->sharedObject, [this] {
-                                       playButtonSound();
-                                       m_noRulesPopUp->setShown(false);
-                                       quitToMainMenu();
-                                   }));
+                                   AdvancedClip::create<OkPopUpPanel>(this->sharedObject, [this] { onNoRulesOk(); }));
 
     m_moveTimer = new Timer(MOVE_TIMER_DELAY, 0, this);
     connect(m_moveTimer, &Timer::timer, this, &Game::onMoveTimer);
@@ -263,6 +259,13 @@ void Game::showNoRules()
                             QStringLiteral("This game cannot be played yet: its rules are still to come. "
                                            "Please choose another game."));
     m_noRulesPopUp->setShown(true);
+}
+
+void Game::onNoRulesOk()
+{
+    playButtonSound();
+    m_noRulesPopUp->setShown(false);
+    quitToMainMenu();
 }
 
 void Game::dealCards()
@@ -636,7 +639,7 @@ void Game::onEngineKeyDown(const QKeyEvent *event)
     const bool escape = key == Qt::Key_Escape || key == Qt::Key_Back;
     if (!m_cardEngine) {
         if (escape && m_noRulesPopUp->isShowing())
-            quitToMainMenu();
+            onNoRulesOk();
         return;
     }
     const bool noWindow = m_windowsOpen->isEmpty();

@@ -138,6 +138,7 @@ private:
     void restartGame();
     void quitToMainMenu();
     void showNoRules();
+    void onNoRulesOk();
 
     // Keys that act on the window stack.
     void onEscape();

@@ -622,6 +622,13 @@ TEST_F(GameTest, AGameWithoutRulesSaysSoAndGoesBack)
     EXPECT_FALSE(message->isVisible());
     game->clearStage();
     EXPECT_TRUE(losses(QStringLiteral("freecell")).isEmpty());
+
+    game->startGame(QStringLiteral("freecell"));
+    key(Qt::Key_Back);
+    EXPECT_EQ(mainMenuShown, 2) << "a phone's back key answers the message too";
+    EXPECT_FALSE(message->isVisible());
+    start(QStringLiteral("klondikeDeal1"));
+    EXPECT_NE(engine(), nullptr) << "a game with rules plays after one without";
 }
 
 TEST_F(GameTest, DeactivationPausesOnlyAPlainTable)
