@@ -2,6 +2,7 @@
 
 #include "library/display/AssetRegister.h"
 #include "library/display/TextField.h"
+#include "panels/PanelText.h"
 #include "panels/ScrollablePanelWithListDisplay.h"
 
 #include <cmath>
@@ -19,16 +20,8 @@ AdvancedClip *ScrollablePanelWithList::createPanel()
 
 TextField *ScrollablePanelWithList::addListText(const QString &text, qreal x, qreal y)
 {
-    auto *field = new TextField(scrollerContent());
-    field->setFontStyle(14, true);
-    field->setColor(Qt::white);
+    TextField *field = PanelText::paragraph(scrollerContent(), text, x, y, TEXT_WIDTH);
     field->setOpacity(0.5);
-    field->setWordWrap(true);
-    field->setWidth(TEXT_WIDTH);
-    field->setAutoSize(TextField::AutoSize::Left);
-    field->setAcceptedMouseButtons(Qt::NoButton);
-    field->setText(text);
-    field->setPos(x, y);
     return field;
 }
 

@@ -3,6 +3,7 @@
 #include "library/display/ButtonClip.h"
 #include "library/display/CheckBox.h"
 #include "library/display/CheckBoxDisplay.h"
+#include "library/display/TextField.h"
 #include "library/utils/SoundPlayer.h"
 
 #include <cmath>
@@ -153,4 +154,35 @@ QString SimplePanel::formatTime(qint64 seconds)
 {
     auto twoDigits = [](qint64 value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); };
     return twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60);
+}
+
+void SimplePanel::fillOddsAndWinRate(AdvancedClip *stats, int odds, qsizetype wins, qsizetype plays)
+{
+    auto *oddsBar = stats->childAs<AdvancedClip>(QStringLiteral("oddsPercentageBar"));
+    auto *oddsText = stats->childAs<TextField>(QStringLiteral("oddsPercentageText"));
+    oddsText->setText(QString::number(odds) + QLatin1Char('%'));
+    oddsBar->setWidth(odds);
+    placePercentageText(oddsBar, oddsText);
+
+    const double won = plays > 0 ? getNumberToTwoDecimalPlaces(100.0 * double(wins) / double(plays)) : 0;
+    auto *wonBar = stats->childAs<AdvancedClip>(QStringLiteral("wonPercentageBar"));
+    auto *wonText = stats->childAs<TextField>(QStringLiteral("wonPercentageText"));
+    wonText->setText(plays > 0 ? QString::number(won) + QLatin1Char('%') : QStringLiteral("-"));
+    wonText->setVisible(plays > 0);
+    wonBar->setWidth(won);
+    placePercentageText(wonBar, wonText);
+
+    stats->childAs<TextField>(QStringLiteral("playsText"))->setText(QString::number(plays));
+}
+
+void SimplePanel::placePercentageText(const AdvancedClip *bar, TextField *text)
+{
+    const qreal end = bar->x() + bar->width();
+    if (bar->width() + text->width() > FULL_BAR) {
+        text->setX(end - text->width() - 3);
+        text->setAlignment(Qt::AlignRight);
+    } else {
+        text->setX(end);
+        text->setAlignment(Qt::AlignLeft);
+    }
 }

@@ -10,6 +10,7 @@
 
 class ButtonClip;
 class CheckBox;
+class TextField;
 
 // The root of every screen: the store handle with the current player and
 // their options, the hover frames of buttons and check boxes, the click
@@ -22,6 +23,8 @@ class SimplePanel : public AdvancedClip
 public:
     static inline const QString PANEL_CLOSED = QStringLiteral("panelClosed");
     static inline const QString BUTTON_CLICK_SOUND = QStringLiteral("ButtonClickSound");
+    // 100 % of a percentage bar, one unit a percent.
+    static constexpr qreal FULL_BAR = 100;
 
     explicit SimplePanel(std::shared_ptr<SharedObject> sharedObject = {}, QGraphicsItem *parent = nullptr);
 
@@ -79,6 +82,13 @@ protected:
     static double getMax(const PlayRecords &records, const QString &key);
     // Minutes (at least two digits, not capped) and two-digit seconds: 65 → "01:05".
     static QString formatTime(qint64 seconds);
+
+    // Fills a box of a game's odds and the player's record of it: the bars and
+    // texts oddsPercentage and wonPercentage and playsText. The won text is
+    // "-" and hidden without plays, "0%" without wins.
+    static void fillOddsAndWinRate(AdvancedClip *stats, int odds, qsizetype wins, qsizetype plays);
+    // After the bar's end, or inside it ending 3 units short when both would pass the whole track.
+    static void placePercentageText(const AdvancedClip *bar, TextField *text);
 
 private:
     void openLink(OutsideLinks::Link link);

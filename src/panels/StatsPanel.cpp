@@ -43,7 +43,8 @@ void StatsPanel::fillStatsBlock(AdvancedClip *content, const QDomElement &entry,
     const PlayRecords &losses = record ? record->stats->lossesData : none;
     const int plays = static_cast<int>(wins.size() + losses.size());
 
-    updateWinLossStats(content, entry, static_cast<int>(wins.size()), plays);
+    fillOddsAndWinRate(content->childAs<AdvancedClip>(QStringLiteral("wonStats")), Config::odds(entry), wins.size(),
+                       plays);
     content->childAs<TextField>(QStringLiteral("winsText"))->setText(QString::number(wins.size()));
     content->childAs<TextField>(QStringLiteral("lossesText"))->setText(QString::number(losses.size()));
     content->childAs<AdvancedClip>(QStringLiteral("winsLossesBar"))
@@ -52,48 +53,6 @@ void StatsPanel::fillStatsBlock(AdvancedClip *content, const QDomElement &entry,
     updateRenderer(content->childAs<StatsRangeDisplay>(QStringLiteral("score")), wins, losses, QStringLiteral("score"));
     updateRenderer(content->childAs<StatsRangeDisplay>(QStringLiteral("time")), wins, {}, QStringLiteral("time"));
     updateRenderer(content->childAs<StatsRangeDisplay>(QStringLiteral("moves")), wins, {}, QStringLiteral("moves"));
-}
-
-void StatsPanel::updateWinLossStats(AdvancedClip *content, const QDomElement &entry, int wins, int plays)
-{
-    auto *wonStats = content->childAs<AdvancedClip>(QStringLiteral("wonStats"));
-
-    const int odds = Config::odds(entry);
-    auto *oddsBar = wonStats->childAs<AdvancedClip>(QStringLiteral("oddsPercentageBar"));
-    auto *oddsText = wonStats->childAs<TextField>(QStringLiteral("oddsPercentageText"));
-    oddsText->setText(QString::number(odds) + QLatin1Char('%'));
-    oddsBar->setWidth(odds);
-    placePercentageText(oddsBar, oddsText);
-
-    double won = 0;
-    QString wonText = QStringLiteral("-");
-    if (plays > 0 && wins == 0) {
-        wonText = QStringLiteral("0%");
-    } else if (plays > 0) {
-        won = getNumberToTwoDecimalPlaces(100.0 * wins / plays);
-        wonText = QString::number(won) + QLatin1Char('%');
-    }
-    auto *wonBar = wonStats->childAs<AdvancedClip>(QStringLiteral("wonPercentageBar"));
-    auto *wonPercentage = wonStats->childAs<TextField>(QStringLiteral("wonPercentageText"));
-    wonPercentage->setText(wonText);
-    wonPercentage->setVisible(wonText != QStringLiteral("-"));
-    wonBar->setWidth(won);
-    placePercentageText(wonBar, wonPercentage);
-
-    wonStats->childAs<TextField>(QStringLiteral("playsText"))->setText(QString::number(plays));
-}
-
-// After the bar's end, or inside it, ending 3 units short, when both would pass 100 %.
-void StatsPanel::placePercentageText(const AdvancedClip *bar, TextField *field)
-{
-    const qreal end = bar->x() + bar->width();
-    if (bar->width() + field->width() > StatsBlockDisplay::FULL_BAR) {
-        field->setX(end - field->width() - 3);
-        field->setAlignment(Qt::AlignRight);
-    } else {
-        field->setX(end);
-        field->setAlignment(Qt::AlignLeft);
-    }
 }
 
 void StatsPanel::updateRenderer(StatsRangeDisplay *range, const PlayRecords &first, const PlayRecords &second,

@@ -35,8 +35,6 @@ signals:
     void startGame();
 
 private:
-    static void updateWinLossStats(AdvancedClip *content, const QDomElement &entry, int wins, int plays);
-    static void placePercentageText(const AdvancedClip *bar, TextField *text);
     static void updateRenderer(StatsRangeDisplay *range, const PlayRecords &first, const PlayRecords &second,
                                const QString &key);
 
