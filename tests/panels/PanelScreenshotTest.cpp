@@ -1,10 +1,19 @@
+#include "GlobalVars.h"
+#include "PlayerRecord.h"
 #include "support/StylesInstalled.h"
 #include "support/TestOutput.h"
 #include "library/display/BackgroundDisplay.h"
 #include "library/utils/FrameClock.h"
 #include "library/utils/TimerService.h"
 #include "panels/OkPopUpPanel.h"
+#include "panels/CreditsPanel.h"
+#include "panels/HotkeysPanel.h"
+#include "panels/PokerSquareHelpPanel.h"
 #include "panels/ScrollablePanelWithList.h"
+#include "panels/StartGamePanel.h"
+#include "panels/SystemRequirementsPanel.h"
+#include "panels/TerminologyPanel.h"
+#include "panels/VersionHistoryPanel.h"
 
 #include <QDomDocument>
 #include <QGraphicsScene>
@@ -32,9 +41,9 @@ protected:
         scene.addItem(table);
     }
 
-    QImage render(const QString &fileName)
+    QImage render(const QString &fileName, int height = HEIGHT)
     {
-        QImage image = saveSceneShot(scene, QSize(WIDTH, HEIGHT), fileName);
+        QImage image = saveSceneShot(scene, QSize(int(scene.sceneRect().width()), height), fileName);
         EXPECT_FALSE(image.isNull()) << "saved";
         return image;
     }
@@ -96,6 +105,85 @@ TEST_F(PanelScreenshotTest, ListDialogScrolling)
     expectBoxDrawn(image, QPoint(WIDTH / 2, 20), QPoint(40, 20));
     // Taller than the window allows: the box fills it but for 10 above and below.
     expectBoxDrawn(image, QPoint(WIDTH / 2, HEIGHT - 13), QPoint(WIDTH / 2, HEIGHT - 4));
+}
+
+// The help page of a game with a scoring table, on a window tall enough to
+// show all of it, and the page of another on a low window, scrolling.
+TEST_F(PanelScreenshotTest, HelpPagesWithScoringTables)
+{
+    const QString edition = GlobalVars::VERSION;
+    GlobalVars::VERSION = GlobalVars::MOBILE_VERSION;
+    auto store = std::make_shared<SharedObject>();
+    auto player = std::make_shared<PlayerRecord>(QStringLiteral("ann"));
+    store->setCurrentPlayer(player);
+    auto record = std::make_shared<GameRecord>();
+    record->isFavourite = true;
+    record->stats->winsData << std::make_shared<PlayRecord>(16, 95, 64, PlayRecord::STATUS_ON_SERVER);
+    for (int loss = 0; loss < 7; ++loss)
+        record->stats->lossesData << std::make_shared<PlayRecord>(16, 80, 40, PlayRecord::STATUS_ON_SERVER);
+    player->gameData.insert(QStringLiteral("cribbageSquare"), record);
+
+    auto *page = AdvancedClip::create<StartGamePanel>(store);
+    scene.addItem(page);
+    const int tall = 1000;
+    scene.setSceneRect(0, 0, WIDTH, tall);
+    table->setActualSize(WIDTH, tall);
+    page->displayGame(QStringLiteral("cribbageSquare"), true);
+    page->setShown(true);
+    TimerService::instance().advance(Panel::FADE_INTERVAL * Panel::FADE_STEPS);
+    QImage image = render(QStringLiteral("StartGamePanel-cribbageSquare.png"), tall);
+    expectBoxDrawn(image, QPoint(WIDTH / 2, 200), QPoint(40, 20));
+    auto *scoring = page->childAs<AdvancedClip>(QStringLiteral("panel.panel.scrollStage.scrollerContent"));
+    PokerSquareHelpPanel *cribbage = nullptr;
+    for (QGraphicsItem *item : scoring->childItems()) {
+        auto *shown = qobject_cast<PokerSquareHelpPanel *>(item->toGraphicsObject());
+        if (shown && shown->isVisible())
+            cribbage = shown;
+    }
+    ASSERT_NE(cribbage, nullptr);
+    const QPoint line = cribbage->mapToScene(QPointF(30, cribbage->headerHeight())).toPoint();
+    ASSERT_LT(line.y(), tall) << "the whole table is on the picture";
+    EXPECT_GT(qRed(image.pixel(line)), 0x70) << "the header line, white at half strength";
+
+    scene.setSceneRect(0, 0, WIDTH, HEIGHT);
+    table->setActualSize(WIDTH, HEIGHT);
+    page->displayGame(QStringLiteral("pokerSquareAmerican"), false);
+    image = render(QStringLiteral("StartGamePanel-pokerSquareAmerican-help.png"));
+    expectBoxDrawn(image, QPoint(WIDTH / 2, 200), QPoint(40, 20));
+    expectBoxDrawn(image, QPoint(WIDTH / 2, HEIGHT - 13), QPoint(WIDTH / 2, HEIGHT - 4));
+    page->setShown(false);
+    TimerService::instance().advance(Panel::FADE_INTERVAL * Panel::FADE_STEPS);
+    GlobalVars::VERSION = edition;
+}
+
+TEST_F(PanelScreenshotTest, CreditsTerminologyHotkeysRequirementsAndHistoryOnTheSmallestWindow)
+{
+    const int width = 600;
+    const int height = 400;
+    scene.setSceneRect(0, 0, width, height);
+    table->setActualSize(width, height);
+    const struct
+    {
+        Panel *panel;
+        const char *file;
+    } panels[] = {
+        {AdvancedClip::create<CreditsPanel>(), "CreditsPanel.png"},
+        {AdvancedClip::create<TerminologyPanel>(), "TerminologyPanel.png"},
+        {AdvancedClip::create<HotkeysPanel>(), "HotkeysPanel.png"},
+        {AdvancedClip::create<SystemRequirementsPanel>(), "SystemRequirementsPanel.png"},
+        {AdvancedClip::create<VersionHistoryPanel>(), "VersionHistoryPanel.png"},
+    };
+    for (const auto &c : panels) {
+        SCOPED_TRACE(c.file);
+        scene.addItem(c.panel);
+        c.panel->setSize(width, height);
+        c.panel->setShown(true);
+        TimerService::instance().advance(Panel::FADE_INTERVAL * Panel::FADE_STEPS);
+        QImage image = render(QString::fromLatin1(c.file), height);
+        expectBoxDrawn(image, QPoint(width / 2 + 200, height / 2), QPoint(4, 4));
+        scene.removeItem(c.panel);
+        delete c.panel;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
 #include "panels/Panel.h"
+#include "support/LinkCatcher.h"
 
 #include <QDesktopServices>
 #include <QSignalSpy>
@@ -229,32 +230,10 @@ TEST_F(PanelTest, ButtonsAndCheckBoxesShowTheirHoverFrames)
     }
 }
 
-// Stands in for the system's browser and mail program.
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 class PanelLinkTest : public PanelTest
 {
 protected:
-    PanelLinkTest()
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file", "javascript"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
-    }
-    ~PanelLinkTest() override
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file", "javascript"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        OutsideLinks::restoreDefaults();
-    }
+    ~PanelLinkTest() override { OutsideLinks::restoreDefaults(); }
 
     LinkCatcher catcher;
 };
