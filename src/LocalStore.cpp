@@ -100,8 +100,11 @@ bool LocalStore::flush()
         return true;
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        if (writeFailed)
+            writeFailed(file.errorString());
         return false;
+    }
     m_written = text;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 
 class Timer;
@@ -40,6 +41,9 @@ public:
     // Why the file could not be read.
     QString readError() const { return m_readError; }
     bool isWritable() const { return m_writable; }
+
+    // Told once each time a write fails (the device is full, the folder cannot be written).
+    std::function<void(const QString &reason)> writeFailed;
 
     void changed() override;
     bool writePending() const;

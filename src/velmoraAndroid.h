@@ -1,26 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "MainMenu.h"
 
-class BackgroundDisplay;
-class Stage;
-
-// The entry class of the mobile edition: it makes the window and passes its
-// edition on.
-class velmoraAndroid : public QObject
+// The entry class of the mobile edition: the main menu, told its edition.
+class velmoraAndroid : public MainMenu
 {
     Q_OBJECT
 
 public:
     velmoraAndroid();
-    ~velmoraAndroid() override;
-
-    Stage *stage() const { return m_stage; }
-    void show();
-
-private:
-    void layOut(int width, int height);
-
-    Stage *m_stage;
-    BackgroundDisplay *m_background;
 };

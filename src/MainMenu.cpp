@@ -1,0 +1,605 @@
+#include "MainMenu.h"
+
+#include "GameList.h"
+#include "GlobalVars.h"
+#include "PasswordHash.h"
+#include "Styles.h"
+#include "library/display/BackgroundDisplay.h"
+#include "library/display/DialogButton.h"
+#include "library/display/ScrollableClip.h"
+#include "library/display/Stage.h"
+#include "library/display/StagePanel.h"
+#include "library/display/TextField.h"
+#include "library/effects/Effect.h"
+#include "library/effects/FadeZoomFromPoint.h"
+#include "library/utils/SoundPlayer.h"
+#include "panels/IconButton.h"
+#include "panels/MainMenuBackgroundDisplay.h"
+#include "panels/MainMenuMiddleDisplay.h"
+#include "panels/MenuItem.h"
+#include "panels/MenuItemDisplay.h"
+#include "panels/MenuLook.h"
+#include "panels/OkPopUpPanel.h"
+#include "panels/PlateDisplay.h"
+#include "panels/PreloaderDisplay.h"
+#include "panels/TypeHeaders.h"
+#include "panels/TypeHeadersDisplay.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace {
+// The item's own visibility, whatever its layer's.
+bool shows(const QGraphicsItem *item)
+{
+    return item->isVisibleTo(item->parentItem());
+}
+
+Effect *layerEffect(int direction, QObject *owner)
+{
+    return new Effect(Transition::kind<FadeZoomFromPoint>(), MainMenu::LAYER_EFFECT_SECONDS, direction, std::nullopt,
+                      {{QStringLiteral("startPoint"), MainMenu::LAYER_EFFECT_START},
+                       {QStringLiteral("endPoint"), QPointF(0, 0)}},
+                      owner);
+}
+} // namespace
+
+MainMenu::MainMenu(const QString &edition, const QString &storeDirectory) : m_storeDirectory(storeDirectory)
+{
+    GlobalVars::VERSION = edition;
+    Styles styles;
+    AdvancedClip::globalStyleTable = &styles.getStyleTable();
+}
+
+MainMenu::~MainMenu()
+{
+    // Before the item tree goes: the list still has rows of its own to drop.
+    delete gameList;
+    if (m_store)
+        m_store->flush();
+}
+
+QVariant MainMenu::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged && !m_initialised && value.value<QGraphicsScene *>()) {
+        m_initialised = true;
+        init();
+    }
+    return SimplePanel::itemChange(change, value);
+}
+
+void MainMenu::init()
+{
+    m_stage = qobject_cast<Stage *>(scene()->views().value(0));
+    if (m_stage) {
+        connect(m_stage, &Stage::resized, this, &MainMenu::onResize);
+        connect(m_stage, &Stage::deactivated, this, &MainMenu::onDeactivate);
+        connect(m_stage, &Stage::keyReleased, this, &MainMenu::onEngineKeyDown);
+        // Whatever a tap or a key changed in a record is written soon after.
+        m_stage->viewport()->installEventFilter(this);
+    }
+    const LocalStore::Opened opened = openStore();
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_store->flush(); });
+
+    makeLayers();
+    gameList = new GameList(mainMenu, scene(), this);
+    connect(gameList, &GameList::rowPressed, this, &MainMenu::onRowPressed);
+    connect(gameList, &GameList::rowReleased, this, &MainMenu::onRowReleased);
+
+    // The mobile edition has no search box.
+    if (GlobalVars::VERSION == GlobalVars::MOBILE_VERSION) {
+        mainMenu->searchText->setVisible(false);
+        mainMenu->searchTextBackground->setVisible(false);
+    }
+
+    playerNameText = mainMenu->addNamedChild(QStringLiteral("playerNameText"), new TextField);
+    playerNameText->setFontStyle(MenuLook::TEXT_SIZE);
+    playerNameText->setOpacity(0.5);
+    playerNameText->setAutoSize(TextField::AutoSize::Left);
+    playerNameText->setAcceptedMouseButtons(Qt::NoButton);
+    playerNameText->setX(4);
+    hookBarButtons();
+
+    mainMenuErrorPopUp = AdvancedClip::create<OkPopUpPanel>(sharedObject, [this] {
+        playButtonSound();
+        mainMenuErrorPopUp->setShown(false);
+    });
+    mainMenuErrorPopUp->setParentItem(this);
+
+    gameStage->setVisible(false);
+    const std::shared_ptr<PlayerRecord> stored = currentPlayer();
+    if (GlobalVars::VERSION == GlobalVars::WEB_VERSION && (!stored || stored->options->showAnimations)) {
+        mainMenuStage->openPanel();
+        playStartGameSound();
+    } else {
+        mainMenuStage->setVisible(true);
+    }
+    if (!stored || stored->options->playSounds)
+        SoundPlayer::instance().play(OPENING_MUSIC);
+
+    if (stored && !stored->isGuest())
+        setupPlayer();
+    else
+        setupGuest();
+    if (currentPlayer())
+        setBackground(currentPlayer()->options->background);
+    onResize();
+    showStoreMessage(opened);
+}
+
+LocalStore::Opened MainMenu::openStore()
+{
+    m_store = std::make_shared<LocalStore>(SharedObject::STORE_NAME, m_storeDirectory);
+    sharedObject = m_store;
+    const LocalStore::Opened opened = m_store->open();
+    if (!m_store->hasPlayers()) {
+        m_store->setPlayers({});
+        m_store->setLogMeInAutomatically(true);
+    }
+    // Said once a run: a player told every few seconds learns nothing more.
+    m_store->writeFailed = [this](const QString &reason) {
+        m_store->writeFailed = nullptr;
+        showMessage(QStringLiteral("Your games could not be saved on this device (%1). They are kept while the "
+                                   "program runs, and it will go on trying to save them.")
+                        .arg(reason));
+    };
+    return opened;
+}
+
+void MainMenu::showStoreMessage(LocalStore::Opened opened)
+{
+    if (opened != LocalStore::Opened::Unreadable && opened != LocalStore::Opened::WrittenByNewer)
+        return;
+    const QString cause = opened == LocalStore::Opened::WrittenByNewer
+                              ? QStringLiteral("Your saved players and statistics were written by a newer version "
+                                               "of this program and cannot be read by this one.")
+                              : QStringLiteral("Your saved players and statistics could not be read.");
+    const QString kept = m_store->backupPath().isEmpty()
+                             ? QStringLiteral(" The file was left as it is, at %1, and nothing will be saved over it.")
+                                   .arg(m_store->filePath())
+                             : QStringLiteral(" The file has been kept, unchanged, as %1, and a new store has been "
+                                              "started.")
+                                   .arg(m_store->backupPath());
+    showMessage(cause + kept);
+}
+
+void MainMenu::showMessage(const QString &text)
+{
+    mainMenuErrorPopUp->setText(QStringLiteral("Error"), text);
+    mainMenuErrorPopUp->setShown(true);
+}
+
+void MainMenu::makeLayers()
+{
+    preloaderStage = AdvancedClip::create<StagePanel>(this);
+    preloader = preloaderStage->addNamedChild(QStringLiteral("preloader"), AdvancedClip::create<PreloaderDisplay>());
+
+    mainMenuStage = AdvancedClip::create<StagePanel>(this);
+    mainMenuStage->setOpenEffect(layerEffect(Transition::IN, this));
+    mainMenuStage->setCloseEffect(layerEffect(Transition::OUT, this));
+    mainMenuStage->setVisible(false);
+    mainMenu = mainMenuStage->addNamedChild(QStringLiteral("mainMenu"),
+                                            AdvancedClip::create<MainMenuBackgroundDisplay>());
+
+    gameStage = AdvancedClip::create<StagePanel>(this);
+    gameStage->setOpenEffect(layerEffect(Transition::IN, this));
+    gameStage->setCloseEffect(layerEffect(Transition::OUT, this));
+}
+
+void MainMenu::hookBarButtons()
+{
+    const bool hover = GlobalVars::VERSION != GlobalVars::MOBILE_VERSION;
+    auto hook = [this, hover](ButtonClip *button, std::function<void()> onClick) {
+        if (hover) {
+            connect(button, &ButtonClip::mouseOver, this, [this, button] { onButtonMouseOver(button); });
+            connect(button, &ButtonClip::mouseOut, this, [this, button] { onButtonMouseOut(button); });
+        }
+        connect(button, &ButtonClip::clicked, this, std::move(onClick));
+    };
+    hook(mainMenu->QuorbelLogo, [this] { onQuorbelLogoPressed(); });
+    hook(mainMenu->facebookLogo, [this] { onFacebookLogoPressed(); });
+    hook(mainMenu->twitterLogo, [this] { onTwitterLogoPressed(); });
+    hook(mainMenu->googlePlusLogo, [this] { onGooglePlusLogoPressed(); });
+    hook(mainMenu->webLogo, [this] { onWebLogoPressed(); });
+    hook(mainMenu->windowsLogo, [this] { onWindowsAppleLogoPressed(); });
+    hook(mainMenu->appleLogo, [this] { onWindowsAppleLogoPressed(); });
+    hook(mainMenu->androidLogo, [this] { onAndroidLogoPressed(); });
+
+    const QString &edition = GlobalVars::VERSION;
+    if (edition == GlobalVars::WEB_VERSION)
+        downloadIcons = {mainMenu->windowsLogo, mainMenu->appleLogo, mainMenu->androidLogo};
+    else if (edition == GlobalVars::DESKTOP_VERSION)
+        downloadIcons = {mainMenu->webLogo, mainMenu->androidLogo};
+    else
+        downloadIcons = {mainMenu->webLogo, mainMenu->windowsLogo, mainMenu->appleLogo};
+    for (IconButton *icon : mainMenu->downloadIcons())
+        icon->setVisible(downloadIcons.contains(icon));
+}
+
+bool MainMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::KeyRelease:
+        m_store->changed();
+        break;
+    default:
+        break;
+    }
+    return SimplePanel::eventFilter(watched, event);
+}
+
+void MainMenu::setCurrentPlayer(std::shared_ptr<PlayerRecord> player)
+{
+    SimplePanel::setCurrentPlayer(std::move(player));
+}
+
+void MainMenu::setWindowTitle(const QString &)
+{
+}
+
+void MainMenu::showPanel(Panel *panel)
+{
+    playButtonSound();
+    panel->setShown(true);
+    windowsOpen.append(panel);
+}
+
+void MainMenu::onPanelClosed()
+{
+    if (!windowsOpen.isEmpty())
+        windowsOpen.removeLast();
+}
+
+void MainMenu::popWindow()
+{
+    windowsOpen.takeLast()->setShown(false);
+    playButtonSound();
+}
+
+void MainMenu::onEngineKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !windowsOpen.isEmpty())
+        popWindow();
+}
+
+void MainMenu::onDeactivate()
+{
+    m_store->flush();
+}
+
+void MainMenu::onRowPressed(MenuItem *)
+{
+    lastY = gameList->contentY();
+}
+
+void MainMenu::onRowReleased(MenuItem *item)
+{
+    // A release after the list scrolled ends a drag, not a tap.
+    if (gameList->contentY() != lastY)
+        return;
+    currentGameName = item->gameName;
+    startGame();
+}
+
+void MainMenu::startGame()
+{
+    setWindowTitle(currentGameName);
+}
+
+void MainMenu::onShowMainMenu()
+{
+    updateStatsAndOptions();
+    setWindowTitle(QString());
+    m_store->changed();
+}
+
+void MainMenu::playStartGameSound()
+{
+    const std::shared_ptr<PlayerRecord> player = currentPlayer();
+    if (player && player->options->playSounds)
+        SoundPlayer::instance().play(START_GAME_SOUND);
+}
+
+void MainMenu::openLayer(StagePanel *layer)
+{
+    if (layer->isVisible())
+        return;
+    if (showAnimations()) {
+        layer->openPanel();
+        playStartGameSound();
+    } else {
+        layer->setVisible(true);
+    }
+}
+
+void MainMenu::addGames()
+{
+    openLayer(mainMenuStage);
+    const std::shared_ptr<PlayerRecord> player = currentPlayer();
+    mainMenu->synchButton->setVisible(player && !player->isGuest());
+    gameList->addGames(player);
+    updateStatsAndOptions();
+}
+
+void MainMenu::updateStatsAndOptions()
+{
+    const std::shared_ptr<PlayerRecord> player = currentPlayer();
+    gameList->updateStats(player.get());
+
+    const GameList::Totals totals = GameList::totals(player.get());
+    const QString games = QString::number(gameList->allGameMenuItemsWithoutFilter().length());
+    auto setTotal = [](AdvancedClip *box, const QString &text) {
+        MainMenuBackgroundDisplay::statText(box)->setText(text);
+    };
+    if (player) {
+        setTotal(mainMenu->playsStat, QString::number(totals.plays));
+        setTotal(mainMenu->wonStat, GameList::winPercentageText(totals.wins, totals.plays));
+        setTotal(mainMenu->allPlaysStat, QString::number(totals.gamesPlayed) + QLatin1Char('/') + games);
+        setTotal(mainMenu->allWonStat, QString::number(totals.gamesWon) + QLatin1Char('/') + games);
+        if (player->isGuest()) {
+            playerNameText->setVisible(false);
+            mainMenu->changePlayerButton->setVisible(false);
+        } else {
+            playerNameText->setText(player->name.toUpper());
+            mainMenu->changePlayerButton->setVisible(true);
+        }
+    } else {
+        setTotal(mainMenu->playsStat, QStringLiteral("0"));
+        setTotal(mainMenu->wonStat, QStringLiteral("-"));
+        setTotal(mainMenu->allPlaysStat, QStringLiteral("0/") + games);
+        setTotal(mainMenu->allWonStat, QStringLiteral("0/") + games);
+        playerNameText->setText(QString());
+        mainMenu->changePlayerButton->setVisible(false);
+    }
+    for (AdvancedClip *box : mainMenu->statBoxes()) {
+        const TextField *text = MainMenuBackgroundDisplay::statText(box);
+        MainMenuBackgroundDisplay::boxBackground(box)->setWidth(std::round(text->x() + text->width() + 5));
+    }
+    layoutStats();
+    sortItems();
+}
+
+void MainMenu::layoutStats()
+{
+    const TextField *search = mainMenu->searchText;
+    const qreal statsX = mainMenu->statsButton->x();
+    qreal budget = statsX - (search->x() + search->width()) + 6;
+    QList<AdvancedClip *> shown;
+    for (AdvancedClip *box : mainMenu->statBoxes()) {
+        const qreal width = MainMenuBackgroundDisplay::boxBackground(box)->width();
+        const bool fits = width + 6 <= budget;
+        box->setVisible(fits);
+        if (fits) {
+            budget -= width + 6;
+            shown << box;
+        }
+    }
+    qreal cursor = statsX - 6;
+    for (AdvancedClip *box : shown) {
+        box->setX(cursor - MainMenuBackgroundDisplay::boxBackground(box)->width());
+        cursor = box->x() - 6;
+    }
+}
+
+void MainMenu::setFilterButtons(const QString &main, const QString &sub)
+{
+    MainMenuBackgroundDisplay::filterText(mainMenu->filterMain)->setText(main);
+    MainMenuBackgroundDisplay::filterText(mainMenu->filterSub)->setText(sub);
+}
+
+void MainMenu::updateSubFilterSize()
+{
+    ButtonClip *sub = mainMenu->filterSub;
+    const bool hasSub = !MainMenuBackgroundDisplay::filterText(sub)->text().isEmpty();
+    sub->setVisible(hasSub);
+    const ButtonClip *last = hasSub ? sub : mainMenu->filterMain;
+    const qreal searchX = last->x() + last->width() + 6;
+    mainMenu->searchText->setX(searchX);
+    mainMenu->searchTextBackground->setX(searchX);
+}
+
+void MainMenu::applyFilter()
+{
+    const std::shared_ptr<PlayerRecord> player = currentPlayer();
+    if (player) {
+        player->options->selectedFilterMain = MainMenuBackgroundDisplay::filterText(mainMenu->filterMain)->text();
+        player->options->selectedFilterSub = MainMenuBackgroundDisplay::filterText(mainMenu->filterSub)->text();
+    }
+    ArrayCollection<MenuItem *> &shown = gameList->allGameMenuItems();
+    shown.removeAll();
+    for (MenuItem *item : *gameList->allGameMenuItemsWithoutFilter().array()) {
+        const bool inContainer = item->parentItem() == gameList->rowsContainer();
+        if (applyFilterToItem(item)) {
+            shown.addTail(item);
+            if (!inContainer) {
+                item->setParentItem(gameList->rowsContainer());
+                item->setAlpha(0);
+                item->show();
+            }
+        } else if (inContainer) {
+            item->hide();
+        }
+    }
+    gameList->content()->favouriteText->setVisible(shown.length() == 0);
+    sortItems();
+    gameList->updateLinesHeight();
+    gameList->scrollPane()->scrollToTop();
+    gameList->onContentScrolled();
+}
+
+bool MainMenu::applyFilterToItem(MenuItem *) const
+{
+    // Every game passes "ALL", the one filter so far.
+    return true;
+}
+
+void MainMenu::restoreSort()
+{
+    const PlayerOptions &options = *currentPlayer()->options;
+    // A record of an older version has no saved sort: the list keeps its own.
+    if (options.sortColumn.isEmpty() || (options.sortColumn == sortColumn && options.sortAscending == sortAscending))
+        return;
+    sortColumn = options.sortColumn;
+    sortAscending = options.sortAscending;
+    sortItems();
+}
+
+void MainMenu::sortItems()
+{
+    gameList->placeRows();
+}
+
+void MainMenu::createFakePlayer(const QString &userName, const QString &password)
+{
+    if (!userName.isEmpty()) {
+        for (const std::shared_ptr<PlayerRecord> &player : players()) {
+            if (player->name == userName) {
+                player->password = PasswordHash::make(password);
+                player->newPlayer = false;
+                setCurrentPlayer(player);
+                return;
+            }
+        }
+    }
+    auto player = std::make_shared<PlayerRecord>(userName);
+    player->options->sortColumn = sortColumn;
+    player->options->sortAscending = sortAscending;
+    if (!userName.isEmpty())
+        player->password = PasswordHash::make(password);
+    setFilterButtons(player->options->selectedFilterMain, player->options->selectedFilterSub);
+    if (!userName.isEmpty())
+        sharedObject->addPlayer(player);
+    setCurrentPlayer(player);
+}
+
+void MainMenu::setupPlayer()
+{
+    setupGames();
+    PlayerOptions &options = *currentPlayer()->options;
+    if (options.selectedFilterMain.isEmpty()) {
+        options.showPlaceholderNumbers = true;
+        options.cardMoveSpeed = 10;
+        options.selectedFilterMain = FILTER_ALL;
+        options.selectedFilterSub.clear();
+        options.background = QStringLiteral("felt");
+    }
+    setFilterButtons(options.selectedFilterMain, options.selectedFilterSub);
+    updateSubFilterSize();
+    applyFilter();
+    layoutStats();
+    restoreSort();
+    setBackground(options.background);
+}
+
+void MainMenu::setupGames()
+{
+    addGames();
+    showPlayerButtons(true);
+    onResize();
+}
+
+void MainMenu::setupGuest()
+{
+    createFakePlayer(QString(), QString());
+    addGames();
+    sortColumn = SORT_NAME;
+    sortAscending = true;
+    sortItems();
+    showPlayerButtons(false);
+    updateSubFilterSize();
+    setBackground(currentPlayer()->options->background);
+    onResize();
+}
+
+void MainMenu::showPlayerButtons(bool named)
+{
+    playerNameText->setVisible(named);
+    mainMenu->changePlayerButton->setVisible(named);
+    mainMenu->loginButton->setVisible(!named);
+}
+
+void MainMenu::setBackground(const QString &frameLabel)
+{
+    preloader->background->gotoAndStop(frameLabel);
+    mainMenu->background->gotoAndStop(frameLabel);
+    gameList->typeHeaders()->display()->background->gotoAndStop(frameLabel);
+    mainMenuErrorPopUp->setBackground(frameLabel);
+}
+
+void MainMenu::onResize()
+{
+    if (!gameList)
+        return;
+    const qreal width = std::max<qreal>(m_stage ? m_stage->stageWidth() : 0, MIN_WIDTH);
+    const qreal height = std::max<qreal>(m_stage ? m_stage->stageHeight() : 0, MIN_HEIGHT);
+
+    preloader->background->setActualSize(width, height);
+    AdvancedClip *logo = preloader->QuorbelLogo;
+    logo->setPos(std::floor(width / 2 - logo->width() / 2), std::floor(height / 2 - logo->height() / 2));
+
+    layoutBars(width, height);
+    mainMenu->background->setActualSize(width, height);
+    gameList->layout(width, height);
+    layoutStats();
+    mainMenuErrorPopUp->setSize(width, height);
+}
+
+void MainMenu::layoutBars(qreal width, qreal height)
+{
+    MainMenuBackgroundDisplay &page = *mainMenu;
+    page.topBar->setWidth(width);
+
+    // The download icons drop out from the first as the bar narrows.
+    qreal budget = width - (2 + page.QuorbelLogo->width() + 31 * 3 + page.creditsButton->width() + 2
+                            + page.settingsButton->width() + 2 + 3);
+    budget -= shows(page.changePlayerButton) ? page.changePlayerButton->width() : page.loginButton->width();
+    qreal cursor = width - 2;
+    for (auto icon = downloadIcons.crbegin(); icon != downloadIcons.crend(); ++icon) {
+        const bool fits = budget > 31;
+        (*icon)->setVisible(fits);
+        if (fits) {
+            budget -= 31;
+            cursor -= (*icon)->width();
+            (*icon)->setX(cursor);
+            cursor -= 2;
+        }
+    }
+    // From there leftwards: our logo, the three networks, credits and settings.
+    QList<AdvancedClip *> linksAndButtons;
+    linksAndButtons << page.QuorbelLogo << page.googlePlusLogo << page.twitterLogo << page.facebookLogo
+                    << page.creditsButton << page.settingsButton;
+    for (AdvancedClip *button : linksAndButtons) {
+        button->setX(cursor - button->width());
+        cursor = button->x() - 2;
+    }
+
+    page.synchButton->setX(width - 2 - page.synchButton->width());
+    page.statsButton->setX(shows(page.synchButton) ? page.synchButton->x() - 2 - page.statsButton->width()
+                                                   : width - 2 - page.statsButton->width());
+
+    page.bottomBar->setY(height - page.bottomBar->height());
+    page.bottomBar->setWidth(width);
+    const qreal buttonY = page.bottomBar->y() + 2;
+    QList<AdvancedClip *> bottomButtons = linksAndButtons;
+    bottomButtons << page.changePlayerButton << page.loginButton << page.webLogo << page.windowsLogo << page.appleLogo
+                  << page.androidLogo;
+    for (AdvancedClip *button : bottomButtons)
+        button->setY(buttonY);
+
+    if (shows(page.changePlayerButton)) {
+        DialogButton *button = page.changePlayerButton;
+        button->setX(playerNameText->x() + playerNameText->width() + 5);
+        if (button->x() + button->width() + 2 > page.settingsButton->x()) {
+            playerNameText->setVisible(false);
+            button->setX(2);
+        } else {
+            playerNameText->setVisible(true);
+            playerNameText->setY(button->y() + 5);
+        }
+    }
+}

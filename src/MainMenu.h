@@ -1,0 +1,127 @@
+#pragma once
+
+#include "LocalStore.h"
+#include "WindowsOpen.h"
+#include "panels/SimplePanel.h"
+
+#include <memory>
+
+class ButtonClip;
+class Effect;
+class GameList;
+class MainMenuBackgroundDisplay;
+class MenuItem;
+class OkPopUpPanel;
+class Panel;
+class PreloaderDisplay;
+class QKeyEvent;
+class Stage;
+class StagePanel;
+class TextField;
+
+// The application shell and the root of the visual tree. It owns, for the
+// whole run, the local store, the three full-window layers (preloader, main
+// menu, game), the game list, every dialog of the main menu and the window
+// stack; it sets players up, routes keys, starts games and takes the player
+// back from them, and lays everything out for the window's size.
+//
+// Made off the stage; the start-up runs once it is put on a Stage's scene.
+class MainMenu : public SimplePanel
+{
+    Q_OBJECT
+
+public:
+    static inline const QString OPENING_MUSIC = QStringLiteral("OpeningMusic");
+    static inline const QString START_GAME_SOUND = QStringLiteral("StartGameSound");
+    static constexpr qreal MIN_WIDTH = 600;
+    static constexpr qreal MIN_HEIGHT = 400;
+    static constexpr double LAYER_EFFECT_SECONDS = 0.5;
+    static inline const QPointF LAYER_EFFECT_START{500, 400};
+    static inline const QString SORT_NAME = QStringLiteral("sortName");
+    static inline const QString FILTER_ALL = QStringLiteral("ALL");
+
+    // The edition is one of GlobalVars' three; the store is kept in the folder given.
+    explicit MainMenu(const QString &edition, const QString &storeDirectory = LocalStore::defaultDirectory());
+    ~MainMenu() override;
+
+protected:
+    // Writes the store's current player; the statistics synchroniser follows it.
+    void setCurrentPlayer(std::shared_ptr<PlayerRecord> player) override;
+    // With the game's nameCode when a game starts, "" when the main menu returns; an entry class may show it.
+    virtual void setWindowTitle(const QString &title);
+
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Start-up, once on the stage.
+    void init();
+    LocalStore::Opened openStore();
+    void makeLayers();
+    void hookBarButtons();
+
+    // Dialogs and the window stack.
+    void showPanel(Panel *panel);
+    void onPanelClosed();
+    void popWindow();
+
+    // Stage events.
+    void onEngineKeyDown(QKeyEvent *event);
+    void onDeactivate();
+    void onResize();
+    void layoutBars(qreal width, qreal height);
+
+    // Games.
+    void startGame();
+    void onShowMainMenu();
+    void onRowPressed(MenuItem *item);
+    void onRowReleased(MenuItem *item);
+    void playStartGameSound();
+
+    // The list's statistics and totals.
+    void addGames();
+    void updateStatsAndOptions();
+    void layoutStats();
+
+    // Filters and sorting: the saved state and the hooks that choose and order the rows.
+    void setFilterButtons(const QString &main, const QString &sub);
+    void updateSubFilterSize();
+    void applyFilter();
+    bool applyFilterToItem(MenuItem *item) const;
+    void restoreSort();
+    void sortItems();
+
+    // Players.
+    void createFakePlayer(const QString &userName, const QString &password);
+    void setupPlayer();
+    void setupGames();
+    void setupGuest();
+    void showPlayerButtons(bool named);
+
+    void setBackground(const QString &frameLabel);
+    // Opens a closed layer, with its effect and the start sound when the player has animations on.
+    void openLayer(StagePanel *layer);
+    void showStoreMessage(LocalStore::Opened opened);
+    void showMessage(const QString &text);
+
+    QString m_storeDirectory;
+    std::shared_ptr<LocalStore> m_store;
+    Stage *m_stage = nullptr;
+    bool m_initialised = false;
+
+    StagePanel *preloaderStage = nullptr;
+    StagePanel *mainMenuStage = nullptr;
+    StagePanel *gameStage = nullptr;
+    PreloaderDisplay *preloader = nullptr;
+    MainMenuBackgroundDisplay *mainMenu = nullptr;
+    GameList *gameList = nullptr;
+    TextField *playerNameText = nullptr;
+    OkPopUpPanel *mainMenuErrorPopUp = nullptr;
+    QList<ButtonClip *> downloadIcons;
+
+    WindowsOpen windowsOpen;
+    QString currentGameName;
+    qreal lastY = 0;
+
+    QString sortColumn = SORT_NAME;
+    bool sortAscending = true;
+};

@@ -1,0 +1,200 @@
+#include "panels/MenuItem.h"
+
+#include "GlobalVars.h"
+#include "PlayerRecord.h"
+#include "library/display/SvgClip.h"
+#include "library/display/TextField.h"
+#include "library/utils/Timer.h"
+#include "panels/IconButton.h"
+#include "panels/MenuItemDisplay.h"
+#include "panels/MenuLook.h"
+#include "panels/PlateDisplay.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+
+namespace {
+
+// One timer steps every fading row, so a filter that brings back a hundred
+// rows costs one timer, not a hundred; it runs only while a row fades.
+class RowFader : public QObject
+{
+public:
+    static RowFader &instance()
+    {
+        static RowFader *fader = new RowFader; // lives as long as the process
+        return *fader;
+    }
+
+    void add(MenuItem *row)
+    {
+        if (!m_rows.contains(row))
+            m_rows.append(row);
+        m_timer.start();
+    }
+
+    bool contains(const MenuItem *row) const
+    {
+        for (const QPointer<MenuItem> &fading : m_rows) {
+            if (fading == row)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    RowFader() : m_timer(MenuItem::FADE_INTERVAL) { connect(&m_timer, &Timer::timer, this, &RowFader::step); }
+
+    void step()
+    {
+        for (auto row = m_rows.begin(); row != m_rows.end();) {
+            MenuItem *item = *row;
+            // Ten steps of 0.1 add up to a hair under 1; that is the end of the fade too.
+            if (item && item->alpha() + MenuItem::FADE_STEP < 1 - 1e-6) {
+                item->setAlpha(item->alpha() + MenuItem::FADE_STEP);
+                ++row;
+            } else {
+                if (item)
+                    item->setAlpha(1);
+                row = m_rows.erase(row);
+            }
+        }
+        if (m_rows.isEmpty())
+            m_timer.stop();
+    }
+
+    Timer m_timer;
+    QList<QPointer<MenuItem>> m_rows;
+};
+
+} // namespace
+
+int MenuItem::columnsTaken(qreal width)
+{
+    qreal total = FAVOURITE_STAR_WIDTH + NAME_WIDTH + NUMBER_OF_PACKS_WIDTH + HELP_STATS_BUTTONS_WIDTH + 3 * GAP;
+    int taken = 0;
+    for (qreal column : COLUMN_WIDTHS) {
+        if (total + column + GAP > width)
+            break;
+        total += column + GAP;
+        ++taken;
+    }
+    return taken;
+}
+
+qreal MenuItem::placeColumns(const QList<QGraphicsItem *> &columns, qreal width, qreal cursor)
+{
+    const int taken = columnsTaken(width);
+    for (int column = int(COLUMN_WIDTHS.size()) - 1; column >= 0; --column) {
+        columns[column]->setVisible(column < taken);
+        if (column < taken) {
+            cursor -= COLUMN_WIDTHS[size_t(column)];
+            columns[column]->setX(cursor);
+            cursor -= GAP;
+        }
+    }
+    return cursor;
+}
+
+MenuItem::MenuItem(std::shared_ptr<PlayerRecord> player, QGraphicsItem *parent)
+    : AdvancedClip(parent), m_player(std::move(player)), m_display(AdvancedClip::create<MenuItemDisplay>(this))
+{
+    setHeight(MenuLook::ROW_HEIGHT);
+    connect(m_display->favouriteStar, &ButtonClip::clicked, this, [this] { emit favouriteStarClicked(this); });
+    connect(m_display->helpButton, &ButtonClip::clicked, this, [this] { emit helpButtonClicked(this); });
+    connect(m_display->statsButton, &ButtonClip::clicked, this, [this] { emit statsButtonClicked(this); });
+    if (GlobalVars::VERSION != GlobalVars::MOBILE_VERSION)
+        hookHoverFrames();
+}
+
+MenuItem::~MenuItem() = default;
+
+void MenuItem::hookHoverFrames()
+{
+    setAcceptHoverEvents(true);
+    IconButton *star = m_display->favouriteStar;
+    connect(star, &ButtonClip::mouseOver, star, [star] { star->gotoAndStop(star->currentFrame() >= 3 ? 4 : 2); });
+    connect(star, &ButtonClip::mouseOut, star, [star] { star->gotoAndStop(star->currentFrame() >= 3 ? 3 : 1); });
+    for (IconButton *button : {m_display->helpButton, m_display->statsButton}) {
+        connect(button, &ButtonClip::mouseOver, button, [button] { button->gotoAndStop(2); });
+        connect(button, &ButtonClip::mouseOut, button, [button] { button->gotoAndStop(1); });
+    }
+}
+
+void MenuItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
+{
+    m_display->background->gotoAndStop(2);
+}
+
+void MenuItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
+{
+    m_display->background->gotoAndStop(1);
+}
+
+void MenuItem::show()
+{
+    if (m_player && !m_player->options->showAnimations) {
+        setAlpha(1);
+        return;
+    }
+    if (alpha() < 1)
+        RowFader::instance().add(this);
+}
+
+void MenuItem::hide()
+{
+    if (QGraphicsScene *stage = scene())
+        stage->removeItem(this);
+    setParentItem(nullptr);
+}
+
+bool MenuItem::isFading() const
+{
+    return RowFader::instance().contains(this);
+}
+
+void MenuItem::showFavourite(bool favourite)
+{
+    m_display->favouriteStar->gotoAndStop(favourite ? 3 : 1);
+}
+
+bool MenuItem::isFavouriteShown() const
+{
+    return m_display->favouriteStar->currentFrame() >= 3;
+}
+
+QRectF MenuItem::boundingRect() const
+{
+    return QRectF(0, 0, hasExplicitWidth() ? width() : 0, height());
+}
+
+void MenuItem::draw()
+{
+    if (!hasExplicitWidth())
+        return;
+    const qreal w = width();
+    MenuItemDisplay &row = *m_display;
+    row.background->setWidth(w + 1);
+    row.border->setWidth(w + 1);
+    row.statsButton->setX(w - row.statsButton->width() - 2);
+    row.helpButton->setX(row.statsButton->x() - row.helpButton->width() - 2);
+
+    qreal cursor = placeColumns(row.columnTexts(), w, row.helpButton->x() + 3);
+    cursor -= NUMBER_OF_PACKS_WIDTH;
+    row.cardIcon->setX(cursor);
+    cursor -= GAP;
+    row.nameText->setWidth(cursor - row.nameText->x());
+}
+
+void MenuItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+    emit mouseDown(this);
+}
+
+void MenuItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (contains(event->pos()))
+        emit mouseUp(this);
+}

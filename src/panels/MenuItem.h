@@ -1,0 +1,84 @@
+#pragma once
+
+#include "library/display/AdvancedClip.h"
+
+#include <array>
+#include <memory>
+
+class MenuItemDisplay;
+class PlayerRecord;
+
+// One row of the game list: a game's star, name, packs, optional columns
+// and its help and statistics buttons. Setting its width lays the columns
+// out: the optional columns join one by one, from type to skill, as the row
+// grows wider.
+class MenuItem : public AdvancedClip
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal GAP = 1;
+    static constexpr qreal FAVOURITE_STAR_WIDTH = 32;
+    static constexpr qreal NAME_WIDTH = 300;
+    static constexpr qreal NUMBER_OF_PACKS_WIDTH = 57;
+    static constexpr qreal TYPE_WIDTH = 119;
+    static constexpr qreal ODDS_WIDTH = 49;
+    static constexpr qreal WIN_PERCENTAGE_WIDTH = 52;
+    static constexpr qreal NUMBER_OF_PLAYS_WIDTH = 69;
+    static constexpr qreal TIME_WIDTH = 69;
+    static constexpr qreal SKILL_WIDTH = 127;
+    static constexpr qreal HELP_STATS_BUTTONS_WIDTH = 107;
+    // The optional columns, in the order they join.
+    static constexpr std::array<qreal, 6> COLUMN_WIDTHS{TYPE_WIDTH,           ODDS_WIDTH, WIN_PERCENTAGE_WIDTH,
+                                                        NUMBER_OF_PLAYS_WIDTH, TIME_WIDTH, SKILL_WIDTH};
+    static constexpr int FADE_INTERVAL = 10;
+    static constexpr qreal FADE_STEP = 0.1;
+
+    // How many of the optional columns (from the first) a row of this width shows.
+    static int columnsTaken(qreal width);
+    // Places the optional columns' items of a row (or header row) of this
+    // width from the cursor leftwards, the last column first, one unit apart;
+    // those not taken hide. Returns where the cursor ends.
+    static qreal placeColumns(const QList<QGraphicsItem *> &columns, qreal width, qreal cursor);
+
+    explicit MenuItem(std::shared_ptr<PlayerRecord> player, QGraphicsItem *parent = nullptr);
+    ~MenuItem() override;
+
+    // The game's nameCode.
+    QString gameName;
+
+    MenuItemDisplay *display() const { return m_display; }
+
+    // Into view: with the player's animations on the row fades in by 0.1
+    // alpha every 10 ms, else it shows at once. Not QGraphicsItem::show.
+    void show();
+    // Out of the rows container at once. Not QGraphicsItem::hide.
+    void hide();
+    bool isFading() const;
+
+    // The star on (frame 3) or off (frame 1).
+    void showFavourite(bool favourite);
+    bool isFavouriteShown() const;
+
+    QRectF boundingRect() const override;
+
+signals:
+    void mouseDown(MenuItem *item);
+    void mouseUp(MenuItem *item);
+    void favouriteStarClicked(MenuItem *item);
+    void helpButtonClicked(MenuItem *item);
+    void statsButtonClicked(MenuItem *item);
+
+protected:
+    void draw() override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+private:
+    void hookHoverFrames();
+
+    std::shared_ptr<PlayerRecord> m_player;
+    MenuItemDisplay *m_display;
+};

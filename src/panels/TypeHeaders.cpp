@@ -1,0 +1,34 @@
+#include "panels/TypeHeaders.h"
+
+#include "library/display/ButtonClip.h"
+#include "panels/MenuItem.h"
+#include "panels/MenuLook.h"
+#include "panels/PlateDisplay.h"
+#include "panels/TypeHeadersDisplay.h"
+
+TypeHeaders::TypeHeaders(QGraphicsItem *parent)
+    : AdvancedClip(parent), m_display(AdvancedClip::create<TypeHeadersDisplay>(this))
+{
+    setHeight(MenuLook::HEADER_HEIGHT);
+}
+
+QRectF TypeHeaders::boundingRect() const
+{
+    return QRectF(0, 0, hasExplicitWidth() ? width() : 0, height());
+}
+
+void TypeHeaders::draw()
+{
+    if (!hasExplicitWidth())
+        return;
+    const qreal w = width();
+    TypeHeadersDisplay &headers = *m_display;
+    headers.helpStatsButtonsHeader->setX(w - headers.helpStatsButtonsHeader->width() - 1);
+
+    const qreal cursor =
+        MenuItem::placeColumns(headers.columnHeaders(), w, headers.helpStatsButtonsHeader->x() - 1);
+    headers.numberOfPacksHeader->setX(cursor - MenuItem::NUMBER_OF_PACKS_WIDTH);
+    const qreal nameWidth = headers.numberOfPacksHeader->x() - 1 - headers.nameHeader->x();
+    headers.nameHeaderBackground->setWidth(nameWidth);
+    headers.nameHeader->setWidth(nameWidth);
+}

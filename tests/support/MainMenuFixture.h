@@ -1,0 +1,131 @@
+#pragma once
+
+#include "GlobalVars.h"
+#include "MainMenu.h"
+#include "library/display/AdvancedClip.h"
+#include "library/display/Stage.h"
+#include "library/utils/SoundPlayer.h"
+#include "library/utils/TimerService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// The main menu with its insides open to the tests.
+class MainMenuProbe : public MainMenu
+{
+public:
+    using MainMenu::MainMenu;
+
+    using MainMenu::addGames;
+    using MainMenu::createFakePlayer;
+    using MainMenu::currentGameName;
+    using MainMenu::currentPlayer;
+    using MainMenu::downloadIcons;
+    using MainMenu::gameList;
+    using MainMenu::gameStage;
+    using MainMenu::layoutStats;
+    using MainMenu::m_store;
+    using MainMenu::mainMenu;
+    using MainMenu::mainMenuErrorPopUp;
+    using MainMenu::mainMenuStage;
+    using MainMenu::onEngineKeyDown;
+    using MainMenu::onResize;
+    using MainMenu::playerNameText;
+    using MainMenu::players;
+    using MainMenu::preloader;
+    using MainMenu::preloaderStage;
+    using MainMenu::setupGuest;
+    using MainMenu::setupPlayer;
+    using MainMenu::showPanel;
+    using MainMenu::sortAscending;
+    using MainMenu::sortColumn;
+    using MainMenu::updateStatsAndOptions;
+    using MainMenu::windowsOpen;
+    using MainMenu::layoutBars;
+
+    // Called each time the current player is written, from the start-up on.
+    std::function<void()> whenPlayerSet;
+
+protected:
+    void setCurrentPlayer(std::shared_ptr<PlayerRecord> player) override
+    {
+        MainMenu::setCurrentPlayer(std::move(player));
+        if (whenPlayerSet)
+            whenPlayerSet();
+    }
+};
+
+// A main menu on a stage of its own over a store in a folder of its own, as
+// the program starts it, with time standing still and sounds recorded.
+class MainMenuFixture
+{
+public:
+    explicit MainMenuFixture(int width = 1024, int height = 600) : m_previousVersion(GlobalVars::VERSION)
+    {
+        stage.resize(width, height);
+        SoundPlayer::instance().clearPlayed();
+    }
+
+    ~MainMenuFixture()
+    {
+        delete menu;
+        TimerService::instance().advanceUntilIdle();
+        GlobalVars::VERSION = m_previousVersion;
+    }
+
+    MainMenuFixture(const MainMenuFixture &) = delete;
+    MainMenuFixture &operator=(const MainMenuFixture &) = delete;
+
+    QString storePath() const { return QDir(folder.path()).filePath(SharedObject::STORE_NAME + QStringLiteral(".json")); }
+
+    void writeStore(const QByteArray &text) const
+    {
+        QFile file(storePath());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+    }
+
+    // Puts a new main menu on the stage, which runs the start-up; `beforeStage` sees it made and not yet started.
+    MainMenuProbe *start(const QString &edition = GlobalVars::MOBILE_VERSION,
+                         const std::function<void(MainMenuProbe *)> &beforeStage = {})
+    {
+        menu = AdvancedClip::create<MainMenuProbe>(edition, folder.path());
+        if (beforeStage)
+            beforeStage(menu);
+        stage.scene()->addItem(menu);
+        stage.show();
+        return menu;
+    }
+
+    // The program ends (its store written as at exit) and starts again.
+    MainMenuProbe *restart()
+    {
+        delete menu;
+        menu = nullptr;
+        return start();
+    }
+
+    // The program is killed: nothing is written on the way out.
+    MainMenuProbe *killAndRestart()
+    {
+        // What the store holds on the device now is all a killed program leaves.
+        QFile::copy(storePath(), storePath() + QStringLiteral(".kept"));
+        delete menu;
+        menu = nullptr;
+        QFile::remove(storePath());
+        QFile::rename(storePath() + QStringLiteral(".kept"), storePath());
+        return start();
+    }
+
+    QTemporaryDir folder;
+    Stage stage;
+    MainMenuProbe *menu = nullptr;
+
+private:
+    QString m_previousVersion;
+};
