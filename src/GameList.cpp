@@ -69,7 +69,8 @@ void GameList::addGames(const std::shared_ptr<PlayerRecord> &player)
 
 MenuItem *GameList::addItem(const std::shared_ptr<PlayerRecord> &player, const QDomElement &game, int index)
 {
-    auto *item = AdvancedClip::create<MenuItem>(player, m_rows);
+    // Made off the stage and put on it whole: each change to an item on the stage costs a repaint's bookkeeping.
+    auto *item = AdvancedClip::create<MenuItem>(player);
     item->setPos(0, MenuLook::ROW_HEIGHT * index);
     item->gameName = Config::text(game, Config::NAME_CODE);
     connect(item, &MenuItem::mouseDown, this, &GameList::rowPressed);
@@ -77,15 +78,17 @@ MenuItem *GameList::addItem(const std::shared_ptr<PlayerRecord> &player, const Q
     connect(item, &MenuItem::favouriteStarClicked, this, &GameList::favouriteStarClicked);
     connect(item, &MenuItem::helpButtonClicked, this, &GameList::helpButtonClicked);
     connect(item, &MenuItem::statsButtonClicked, this, &GameList::statsButtonClicked);
-    setPropertiesOnItem(item, game);
+    // Laid out before its texts are set, so that each text is laid out once.
     if (m_rowWidth > 0)
         item->setWidth(m_rowWidth);
+    setPropertiesOnItem(item, game);
+    item->setParentItem(m_rows);
     return item;
 }
 
 void GameList::setPropertiesOnItem(MenuItem *item, const QDomElement &game)
 {
-    MenuItemDisplay &row = *item->display();
+    MenuItemDisplay &row = *item;
     row.nameText->setText(Config::text(game, Config::NAME).toUpper());
     if (Config::hasChild(game, Config::NAME_INFO)) {
         row.nameInfoText->setX(row.nameText->x() + row.nameText->textWidth() + 8);
@@ -113,7 +116,7 @@ QString GameList::winPercentageText(int wins, int plays)
 void GameList::updateStats(const PlayerRecord *player)
 {
     for (MenuItem *item : *m_allItems.array()) {
-        MenuItemDisplay &row = *item->display();
+        MenuItemDisplay &row = *item;
         if (!player) {
             row.winPercentageText->setText(QStringLiteral("-"));
             continue;
@@ -191,7 +194,7 @@ void GameList::layout(qreal width, qreal height)
     m_typeHeaders->setX(listX + 1);
     onContentScrolled();
 
-    TypeHeadersDisplay &headers = *m_typeHeaders->display();
+    TypeHeadersDisplay &headers = *m_typeHeaders;
     headers.background->setX(-m_typeHeaders->x());
     headers.background->setActualSize(width, height);
     headers.backgroundMask->setViewRect(QRectF(0, 0, m_rowWidth, MenuLook::HEADER_HEIGHT + 1));
@@ -199,7 +202,7 @@ void GameList::layout(qreal width, qreal height)
 
 void GameList::placeLines()
 {
-    TypeHeadersDisplay &headers = *m_typeHeaders->display();
+    TypeHeadersDisplay &headers = *m_typeHeaders;
     QList<AdvancedClip *> columnHeaders;
     columnHeaders << headers.nameHeader << headers.numberOfPacksHeader << headers.typeHeader << headers.oddsHeader
                   << headers.wonHeader << headers.playsHeader << headers.timeHeader << headers.skillHeader
@@ -226,6 +229,7 @@ void GameList::updateLinesHeight()
 void GameList::sizeContent()
 {
     m_content->setActualSize(m_rowWidth, m_rows->y() + MenuLook::ROW_HEIGHT * m_shownItems.length());
+    m_scrollPane->contentResized();
 }
 
 void GameList::onContentScrolled()
@@ -234,5 +238,5 @@ void GameList::onContentScrolled()
     if (m_shownItems.length() > 0)
         y = std::max(LIST_Y, m_content->y() + m_rows->y() - HEADER_ABOVE_FIRST_ROW + LIST_Y);
     m_typeHeaders->setY(y);
-    m_typeHeaders->display()->background->setY(-y);
+    m_typeHeaders->background->setY(-y);
 }

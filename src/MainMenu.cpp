@@ -527,7 +527,7 @@ void MainMenu::setBackground(const QString &frameLabel)
 {
     preloader->background->gotoAndStop(frameLabel);
     mainMenu->background->gotoAndStop(frameLabel);
-    gameList->typeHeaders()->display()->background->gotoAndStop(frameLabel);
+    gameList->typeHeaders()->background->gotoAndStop(frameLabel);
     mainMenuErrorPopUp->setBackground(frameLabel);
 }
 

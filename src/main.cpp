@@ -11,11 +11,15 @@
 #include <cstdio>
 
 namespace {
-// With VELMORA_EXIT_AFTER_FIRST_FRAME set, the program says "first frame" on
-// its output once the window has painted for the first time and quits: how
-// the start-up benchmark times the way to the first frame.
-class FirstFrameExit : public QObject
+// With VELMORA_FIRST_FRAME set, the program says "first frame" on its output
+// once the window has painted for the first time, and with the value "exit"
+// it then quits: how the start-up benchmark times the way to the first frame
+// and finds the program at rest.
+class FirstFrameReport : public QObject
 {
+public:
+    explicit FirstFrameReport(bool quit) : m_quit(quit) {}
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -24,15 +28,19 @@ protected:
             // After this paint has reached the screen.
             QMetaObject::invokeMethod(
                 qApp,
-                [] {
+                [quit = m_quit] {
                     std::fputs("first frame\n", stdout);
                     std::fflush(stdout);
-                    QCoreApplication::quit();
+                    if (quit)
+                        QCoreApplication::quit();
                 },
                 Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    bool m_quit;
 };
 } // namespace
 
@@ -49,9 +57,9 @@ int main(int argc, char *argv[])
     // One full window: the whole available screen.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         stage.setGeometry(screen->availableGeometry());
-    FirstFrameExit firstFrameExit;
-    if (qEnvironmentVariableIsSet("VELMORA_EXIT_AFTER_FIRST_FRAME"))
-        stage.viewport()->installEventFilter(&firstFrameExit);
+    FirstFrameReport firstFrameReport(qEnvironmentVariable("VELMORA_FIRST_FRAME") == QLatin1String("exit"));
+    if (qEnvironmentVariableIsSet("VELMORA_FIRST_FRAME"))
+        stage.viewport()->installEventFilter(&firstFrameReport);
 
     // The scene owns the main menu from here on; the start-up runs as it joins.
     stage.scene()->addItem(AdvancedClip::create<velmoraAndroid>());

@@ -67,7 +67,7 @@ TEST_F(GameListTest, RowsShowTheCatalogueInItsOrder)
         EXPECT_EQ(item->gameName, Config::text(Config::gameAt(i), Config::NAME_CODE));
         EXPECT_EQ(item->y(), 35 * i);
     }
-    const MenuItemDisplay &accordion = *row(QStringLiteral("accordionDealAll"))->display();
+    const MenuItemDisplay &accordion = *row(QStringLiteral("accordionDealAll"));
     EXPECT_EQ(accordion.nameText->text(), QStringLiteral("ACCORDION"));
     EXPECT_EQ(accordion.nameInfoText->text(), QStringLiteral("(DEAL ALL)"));
     EXPECT_EQ(accordion.nameInfoText->x(), accordion.nameText->x() + accordion.nameText->textWidth() + 8);
@@ -76,13 +76,13 @@ TEST_F(GameListTest, RowsShowTheCatalogueInItsOrder)
     EXPECT_EQ(accordion.timeText->text(), QStringLiteral("MEDIUM"));
     EXPECT_EQ(accordion.skillText->text(), QStringLiteral("MOSTLY CHANCE"));
     EXPECT_EQ(accordion.cardIcon->currentFrame(), 2) << "one pack";
-    EXPECT_EQ(row(QStringLiteral("acesUp"))->display()->nameInfoText->text(), QString()) << "no variant";
+    EXPECT_EQ(row(QStringLiteral("acesUp"))->nameInfoText->text(), QString()) << "no variant";
 
     // Every pack count has its frame: half a pack on the first.
     for (MenuItem *item : *list.allGameMenuItemsWithoutFilter().array()) {
         const QDomElement game = Config::gameByCode(item->gameName);
         const int expected = Config::isStrippedPack(game) ? 1 : Config::text(game, Config::NUMBER_OF_PACKS).toInt() + 1;
-        EXPECT_EQ(item->display()->cardIcon->currentFrame(), expected) << item->gameName.toStdString();
+        EXPECT_EQ(item->cardIcon->currentFrame(), expected) << item->gameName.toStdString();
     }
 }
 
@@ -107,15 +107,15 @@ TEST_F(GameListTest, StatisticsColumnsAndTotalsCountTheCatalogueGamesOnly)
     player->gameData.insert(QStringLiteral("notAGameOfOurs"), recordWith(9, 9));
     list.updateStats(player.get());
 
-    const MenuItemDisplay &acesUp = *row(QStringLiteral("acesUp"))->display();
+    const MenuItemDisplay &acesUp = *row(QStringLiteral("acesUp"));
     EXPECT_EQ(acesUp.winPercentageText->text(), QStringLiteral("33%"));
     EXPECT_EQ(acesUp.playsText->text(), QStringLiteral("3"));
-    EXPECT_EQ(row(QStringLiteral("alhambra"))->display()->winPercentageText->text(), QStringLiteral("0%"));
+    EXPECT_EQ(row(QStringLiteral("alhambra"))->winPercentageText->text(), QStringLiteral("0%"));
     MenuItem *amazons = row(QStringLiteral("amazons"));
-    EXPECT_EQ(amazons->display()->winPercentageText->text(), QStringLiteral("-")) << "a favourite click only";
-    EXPECT_EQ(amazons->display()->playsText->text(), QStringLiteral("-"));
+    EXPECT_EQ(amazons->winPercentageText->text(), QStringLiteral("-")) << "a favourite click only";
+    EXPECT_EQ(amazons->playsText->text(), QStringLiteral("-"));
     EXPECT_TRUE(amazons->isFavouriteShown());
-    EXPECT_EQ(row(QStringLiteral("blackHole"))->display()->playsText->text(), QStringLiteral("-"));
+    EXPECT_EQ(row(QStringLiteral("blackHole"))->playsText->text(), QStringLiteral("-"));
 
     const GameList::Totals totals = GameList::totals(player.get());
     EXPECT_EQ(totals.plays, 11);
@@ -133,7 +133,7 @@ TEST_F(GameListTest, TheHeaderRowSitsOverTheFirstRowAndSticksToTheTop)
     TypeHeaders *headers = list.typeHeaders();
     const qreal rowsY = list.rowsContainer()->y();
     EXPECT_EQ(headers->y(), rowsY - 22 + GameList::LIST_Y);
-    EXPECT_EQ(headers->display()->background->y(), -headers->y()) << "the page's copy lines up with the page";
+    EXPECT_EQ(headers->background->y(), -headers->y()) << "the page's copy lines up with the page";
 
     list.content()->setY(-400);
     list.onContentScrolled();
@@ -163,14 +163,14 @@ TEST_F(GameListTest, TheListWidensUpToItsMostAndThenCentres)
         EXPECT_EQ(list.typeHeaders()->x(), c.listX + 1);
         EXPECT_EQ(MenuItem::columnsTaken(c.rowWidth), c.columns);
         EXPECT_EQ(list.viewport()->viewRect(), QRectF(0, 0, c.rowWidth + GameList::SCROLL_LANE, 530));
-        EXPECT_EQ(list.typeHeaders()->display()->background->x(), -(c.listX + 1));
+        EXPECT_EQ(list.typeHeaders()->background->x(), -(c.listX + 1));
     }
 }
 
 TEST_F(GameListTest, SeparatorLinesStandInTheGapsOfTheShownColumns)
 {
     list.layout(680, 600);
-    const TypeHeadersDisplay &headers = *list.typeHeaders()->display();
+    const TypeHeadersDisplay &headers = *list.typeHeaders();
     const MainMenuMiddleDisplay &content = *list.content();
     EXPECT_EQ(content.line(QStringLiteral("typeLine"))->x(), headers.typeHeader->x() + headers.typeHeader->width() + 1);
     EXPECT_TRUE(content.line(QStringLiteral("typeLine"))->isVisible());

@@ -8,6 +8,7 @@
 #include "library/display/DialogButton.h"
 #include "library/display/TextField.h"
 #include "library/effects/Effect.h"
+#include "library/utils/FrameClock.h"
 #include "library/display/StagePanel.h"
 #include "panels/IconButton.h"
 #include "panels/MainMenuBackgroundDisplay.h"
@@ -103,6 +104,8 @@ TEST_F(MainMenuTest, ANewStoreStartsTheGuestOnTheMenuWithTheOpeningMusic)
     EXPECT_LT(layers.indexOf(menu->mainMenuStage), layers.indexOf(menu->gameStage));
     EXPECT_LT(layers.indexOf(menu->gameStage), layers.indexOf(menu->mainMenuErrorPopUp));
 
+    EXPECT_FALSE(FrameClock::instance().running()) << "nothing moves, so no frames run";
+
     TimerService::instance().advance(LocalStore::WRITE_DELAY);
     QFile file(fixture.storePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the new store is written soon, not only at exit";
@@ -172,7 +175,7 @@ TEST_F(MainMenuTest, AStoredNamedPlayerIsSetUpWithTheirRecordsAndTheme)
     EXPECT_EQ(page.background->currentLabel(), QStringLiteral("ocean"));
     EXPECT_EQ(menu->preloader->background->currentLabel(), QStringLiteral("ocean"));
 
-    MenuItemDisplay &klondike = *rowOf(menu, QStringLiteral("klondikeDeal1"))->display();
+    MenuItemDisplay &klondike = *rowOf(menu, QStringLiteral("klondikeDeal1"));
     EXPECT_EQ(klondike.winPercentageText->text(), QStringLiteral("33%"));
     EXPECT_EQ(klondike.playsText->text(), QStringLiteral("3"));
     EXPECT_EQ(statText(page.playsStat), QStringLiteral("3"));
@@ -188,7 +191,7 @@ TEST_F(MainMenuTest, AStoredGuestMakesWayForANewGuestWithNoStatistics)
     MainMenuProbe *menu = fixture.start();
     EXPECT_TRUE(menu->currentPlayer()->isGuest());
     EXPECT_TRUE(menu->currentPlayer()->gameData.isEmpty());
-    EXPECT_EQ(rowOf(menu, QStringLiteral("klondikeDeal1"))->display()->playsText->text(), QStringLiteral("-"));
+    EXPECT_EQ(rowOf(menu, QStringLiteral("klondikeDeal1"))->playsText->text(), QStringLiteral("-"));
     EXPECT_EQ(statText(menu->mainMenu->allWonStat), QStringLiteral("0/158"));
 }
 
@@ -247,11 +250,11 @@ TEST_F(MainMenuTest, TheGuestsPlaysCountWhileTheyPlayAndGoWithTheNextGuest)
     MainMenuProbe *menu = fixture.start();
     menu->currentPlayer()->gameData.insert(QStringLiteral("golfAceKingWrap"), recordWith(2, 1));
     menu->updateStatsAndOptions();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->display()->winPercentageText->text(), QStringLiteral("67%"));
+    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->winPercentageText->text(), QStringLiteral("67%"));
     EXPECT_EQ(statText(menu->mainMenu->playsStat), QStringLiteral("3"));
 
     menu->setupGuest();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->display()->winPercentageText->text(), QStringLiteral("-"));
+    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->winPercentageText->text(), QStringLiteral("-"));
     EXPECT_EQ(statText(menu->mainMenu->playsStat), QStringLiteral("0"));
     EXPECT_TRUE(menu->players().isEmpty());
 }
@@ -268,19 +271,19 @@ TEST_F(MainMenuTest, StatisticsSurviveARestartAndAKilledProgram)
     TimerService::instance().advance(LocalStore::WRITE_DELAY);
 
     menu = fixture.killAndRestart();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->display()->playsText->text(), QStringLiteral("2"));
+    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->playsText->text(), QStringLiteral("2"));
 
     menu->currentPlayer()->gameData.insert(QStringLiteral("acesUp"), recordWith(0, 4));
     menu = fixture.restart();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("acesUp"))->display()->winPercentageText->text(), QStringLiteral("0%"))
+    EXPECT_EQ(rowOf(menu, QStringLiteral("acesUp"))->winPercentageText->text(), QStringLiteral("0%"))
         << "written at exit";
-    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->display()->playsText->text(), QStringLiteral("2"));
+    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->playsText->text(), QStringLiteral("2"));
 
     // Leaving the program for another writes at once.
     menu->currentPlayer()->gameData.insert(QStringLiteral("alhambra"), recordWith(1, 0));
     emit fixture.stage.deactivated();
     menu = fixture.killAndRestart();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("alhambra"))->display()->winPercentageText->text(), QStringLiteral("100%"));
+    EXPECT_EQ(rowOf(menu, QStringLiteral("alhambra"))->winPercentageText->text(), QStringLiteral("100%"));
 }
 
 TEST_F(MainMenuTest, AnUnreadableStoreIsKeptAsideAndThePlayerIsToldPlainly)
@@ -416,7 +419,7 @@ TEST_F(MainMenuTest, WithoutACurrentPlayerTheTotalsAreEmpty)
     EXPECT_EQ(statText(page.allWonStat), QStringLiteral("0/158"));
     EXPECT_EQ(menu->playerNameText->text(), QString());
     EXPECT_FALSE(page.changePlayerButton->isVisible());
-    EXPECT_EQ(rowOf(menu, QStringLiteral("klondikeDeal1"))->display()->winPercentageText->text(), QStringLiteral("-"));
+    EXPECT_EQ(rowOf(menu, QStringLiteral("klondikeDeal1"))->winPercentageText->text(), QStringLiteral("-"));
     const TextField *text = MainMenuBackgroundDisplay::statText(page.allWonStat);
     EXPECT_EQ(MainMenuBackgroundDisplay::boxBackground(page.allWonStat)->width(),
               std::round(text->x() + text->width() + 5));

@@ -48,19 +48,27 @@ void IPhoneScroll::setPercPosition(double position)
 
 void IPhoneScroll::start()
 {
-    if (m_started)
-        return;
     m_started = true;
-    connect(&FrameClock::instance(), &FrameClock::enterFrame, this, &IPhoneScroll::onEnterFrame);
+    if (m_mouseDown)
+        listenToFrames(true);
 }
 
 void IPhoneScroll::stop()
 {
     m_velocity = 0;
-    if (!m_started)
-        return;
     m_started = false;
-    disconnect(&FrameClock::instance(), &FrameClock::enterFrame, this, &IPhoneScroll::onEnterFrame);
+    listenToFrames(false);
+}
+
+void IPhoneScroll::listenToFrames(bool listen)
+{
+    if (listen == m_listening)
+        return;
+    m_listening = listen;
+    if (listen)
+        connect(&FrameClock::instance(), &FrameClock::enterFrame, this, &IPhoneScroll::onEnterFrame);
+    else
+        disconnect(&FrameClock::instance(), &FrameClock::enterFrame, this, &IPhoneScroll::onEnterFrame);
 }
 
 void IPhoneScroll::setStarted(bool started)
@@ -121,6 +129,8 @@ void IPhoneScroll::onPress(const QPointF &scenePos)
     m_lastMouseDownPoint = scenePos;
     m_mouseDown = true;
     m_mouseDownY = m_content->y();
+    if (m_started)
+        listenToFrames(true);
 }
 
 void IPhoneScroll::onMove(const QPointF &scenePos)
@@ -143,8 +153,12 @@ void IPhoneScroll::onEnterFrame()
     if (!m_content)
         return;
     m_velocity *= m_mouseDown ? MOUSE_DOWN_DECAY : DECAY;
-    if (m_mouseDown || std::abs(m_velocity) < STOP_SPEED)
+    if (m_mouseDown)
         return;
+    if (std::abs(m_velocity) < STOP_SPEED) {
+        listenToFrames(false); // at rest until the next press
+        return;
+    }
     const double y = m_content->y();
     // Tested on the position the last frame left, so a fast fling shows one frame past an end.
     if (y > 0) {

@@ -12,6 +12,8 @@ class QGraphicsScene;
 // follows the finger, and after release it coasts on, slowing every frame.
 // Positions are whole units; the content's y runs from 0 (top shown) to the
 // range R = canvasHeight − content height + view height (bottom shown).
+// It steps on the frame clock only while held or coasting, so a list at rest
+// costs nothing.
 class IPhoneScroll : public QObject
 {
     Q_OBJECT
@@ -57,6 +59,7 @@ protected:
 
 private:
     void onEnterFrame();
+    void listenToFrames(bool listen);
     bool isOnContent(const QPointF &scenePos) const;
     void onPress(const QPointF &scenePos);
     void onMove(const QPointF &scenePos);
@@ -70,4 +73,5 @@ private:
     QPointF m_lastMouseDownPoint;
     double m_canvasHeight = 0;
     bool m_started = false;
+    bool m_listening = false;
 };

@@ -98,12 +98,12 @@ qreal MenuItem::placeColumns(const QList<QGraphicsItem *> &columns, qreal width,
 }
 
 MenuItem::MenuItem(std::shared_ptr<PlayerRecord> player, QGraphicsItem *parent)
-    : AdvancedClip(parent), m_player(std::move(player)), m_display(AdvancedClip::create<MenuItemDisplay>(this))
+    : MenuItemDisplay(parent), m_player(std::move(player))
 {
     setHeight(MenuLook::ROW_HEIGHT);
-    connect(m_display->favouriteStar, &ButtonClip::clicked, this, [this] { emit favouriteStarClicked(this); });
-    connect(m_display->helpButton, &ButtonClip::clicked, this, [this] { emit helpButtonClicked(this); });
-    connect(m_display->statsButton, &ButtonClip::clicked, this, [this] { emit statsButtonClicked(this); });
+    connect(favouriteStar, &ButtonClip::clicked, this, [this] { emit favouriteStarClicked(this); });
+    connect(helpButton, &ButtonClip::clicked, this, [this] { emit helpButtonClicked(this); });
+    connect(statsButton, &ButtonClip::clicked, this, [this] { emit statsButtonClicked(this); });
     if (GlobalVars::VERSION != GlobalVars::MOBILE_VERSION)
         hookHoverFrames();
 }
@@ -113,10 +113,10 @@ MenuItem::~MenuItem() = default;
 void MenuItem::hookHoverFrames()
 {
     setAcceptHoverEvents(true);
-    IconButton *star = m_display->favouriteStar;
+    IconButton *star = favouriteStar;
     connect(star, &ButtonClip::mouseOver, star, [star] { star->gotoAndStop(star->currentFrame() >= 3 ? 4 : 2); });
     connect(star, &ButtonClip::mouseOut, star, [star] { star->gotoAndStop(star->currentFrame() >= 3 ? 3 : 1); });
-    for (IconButton *button : {m_display->helpButton, m_display->statsButton}) {
+    for (IconButton *button : {helpButton, statsButton}) {
         connect(button, &ButtonClip::mouseOver, button, [button] { button->gotoAndStop(2); });
         connect(button, &ButtonClip::mouseOut, button, [button] { button->gotoAndStop(1); });
     }
@@ -124,12 +124,12 @@ void MenuItem::hookHoverFrames()
 
 void MenuItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
 {
-    m_display->background->gotoAndStop(2);
+    background->gotoAndStop(2);
 }
 
 void MenuItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
 {
-    m_display->background->gotoAndStop(1);
+    background->gotoAndStop(1);
 }
 
 void MenuItem::show()
@@ -156,12 +156,12 @@ bool MenuItem::isFading() const
 
 void MenuItem::showFavourite(bool favourite)
 {
-    m_display->favouriteStar->gotoAndStop(favourite ? 3 : 1);
+    favouriteStar->gotoAndStop(favourite ? 3 : 1);
 }
 
 bool MenuItem::isFavouriteShown() const
 {
-    return m_display->favouriteStar->currentFrame() >= 3;
+    return favouriteStar->currentFrame() >= 3;
 }
 
 QRectF MenuItem::boundingRect() const
@@ -174,7 +174,7 @@ void MenuItem::draw()
     if (!hasExplicitWidth())
         return;
     const qreal w = width();
-    MenuItemDisplay &row = *m_display;
+    MenuItemDisplay &row = *this;
     row.background->setWidth(w + 1);
     row.border->setWidth(w + 1);
     row.statsButton->setX(w - row.statsButton->width() - 2);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "library/display/AdvancedClip.h"
+#include "panels/MenuItemDisplay.h"
 
 #include <array>
 #include <memory>
 
-class MenuItemDisplay;
 class PlayerRecord;
 
 // One row of the game list: a game's star, name, packs, optional columns
 // and its help and statistics buttons. Setting its width lays the columns
 // out: the optional columns join one by one, from type to skill, as the row
-// grows wider.
-class MenuItem : public AdvancedClip
+// grows wider. Its children are those of its look, MenuItemDisplay.
+class MenuItem : public MenuItemDisplay
 {
     Q_OBJECT
 
@@ -47,8 +46,6 @@ public:
     // The game's nameCode.
     QString gameName;
 
-    MenuItemDisplay *display() const { return m_display; }
-
     // Into view: with the player's animations on the row fades in by 0.1
     // alpha every 10 ms, else it shows at once. Not QGraphicsItem::show.
     void show();
@@ -80,5 +77,4 @@ private:
     void hookHoverFrames();
 
     std::shared_ptr<PlayerRecord> m_player;
-    MenuItemDisplay *m_display;
 };

@@ -1,5 +1,6 @@
 #include "panels/MenuItemDisplay.h"
 
+#include "Styles.h"
 #include "library/display/SvgClip.h"
 #include "library/display/TextField.h"
 #include "panels/IconButton.h"
@@ -9,8 +10,11 @@
 
 TextField *MenuItemDisplay::makeText(qreal width, bool bold)
 {
+    // A list makes over a thousand of these; the two fonts are made once.
+    static const QFont plain = Styles::trebuchetMS(MenuLook::TEXT_SIZE);
+    static const QFont heavy = Styles::trebuchetMS(MenuLook::TEXT_SIZE, true);
     auto *text = new TextField;
-    text->setFontStyle(MenuLook::TEXT_SIZE, bold);
+    text->setFont(bold ? heavy : plain);
     text->setColor(bold ? MenuLook::TEXT : MenuLook::TEXT_SOFT);
     text->setSize(width, MenuLook::ROW_HEIGHT - 2 * MenuItemDisplay::TEXT_Y);
     text->setAcceptedMouseButtons(Qt::NoButton);

@@ -7,7 +7,7 @@
 #include "panels/TypeHeadersDisplay.h"
 
 TypeHeaders::TypeHeaders(QGraphicsItem *parent)
-    : AdvancedClip(parent), m_display(AdvancedClip::create<TypeHeadersDisplay>(this))
+    : TypeHeadersDisplay(parent)
 {
     setHeight(MenuLook::HEADER_HEIGHT);
 }
@@ -22,7 +22,7 @@ void TypeHeaders::draw()
     if (!hasExplicitWidth())
         return;
     const qreal w = width();
-    TypeHeadersDisplay &headers = *m_display;
+    TypeHeadersDisplay &headers = *this;
     headers.helpStatsButtonsHeader->setX(w - headers.helpStatsButtonsHeader->width() - 1);
 
     const qreal cursor =

@@ -1,6 +1,7 @@
 #include "controls/IPhoneScroll.h"
 #include "library/display/ViewRectClip.h"
 #include "library/utils/FrameClock.h"
+#include "library/utils/TimerService.h"
 #include "support/SceneInput.h"
 
 #include <QGraphicsScene>
@@ -174,6 +175,20 @@ TEST_F(IPhoneScrollTest, ContentNoTallerThanTheViewIsNotDragged)
     fling(40);
     EXPECT_EQ(content->y(), 0);
     EXPECT_EQ(scrolled.count(), 0);
+}
+
+TEST_F(IPhoneScrollTest, TheFrameClockRunsOnlyWhileTheContentIsHeldOrCoasts)
+{
+    EXPECT_FALSE(FrameClock::instance().running()) << "a list at rest costs no frames";
+    content->setY(-200);
+    input.press(QPointF(150, 50));
+    EXPECT_TRUE(FrameClock::instance().running());
+    input.moveTo(QPointF(150, 75));
+    input.release(QPointF(150, 75));
+    EXPECT_TRUE(FrameClock::instance().running()) << "coasting";
+    TimerService::instance().advance(3000);
+    EXPECT_LT(std::abs(scroller->velocity()), IPhoneScroll::STOP_SPEED);
+    EXPECT_FALSE(FrameClock::instance().running()) << "at rest again";
 }
 
 TEST_F(IPhoneScrollTest, StopAndReleaseEndTheFrameSteps)

@@ -44,8 +44,8 @@ TEST_P(ColumnRuleTest, RowAndHeadersShowTheSameColumnsOneAboveTheOther)
     std::unique_ptr<TypeHeaders> headers(AdvancedClip::create<TypeHeaders>());
     row->setWidth(c.rowWidth);
     headers->setWidth(c.rowWidth);
-    const MenuItemDisplay &cells = *row->display();
-    const TypeHeadersDisplay &titles = *headers->display();
+    const MenuItemDisplay &cells = *row;
+    const TypeHeadersDisplay &titles = *headers;
     const QList<QGraphicsItem *> texts = cells.columnTexts();
     const QList<QGraphicsItem *> columnHeaders = titles.columnHeaders();
     for (int i = 0; i < 6; ++i) {
@@ -113,7 +113,7 @@ TEST(MenuItemTest, APressAndReleaseOnTheRowIsItsOwnButOnItsButtonsTheButtons)
     QObject::connect(row, &MenuItem::statsButtonClicked, [&heard] { heard << "stats"; });
 
     SceneInput input(scene);
-    const MenuItemDisplay &cells = *row->display();
+    const MenuItemDisplay &cells = *row;
     input.tap(QPointF(200, 17));
     input.tap(cells.favouriteStar->mapToScene(QPointF(16, 17)));
     input.tap(cells.helpButton->mapToScene(QPointF(27, 17)));
@@ -125,12 +125,12 @@ TEST(MenuItemTest, TheStarShowsOnAndOff)
 {
     StylesInstalled styles;
     std::unique_ptr<MenuItem> row(AdvancedClip::create<MenuItem>(nullptr));
-    EXPECT_EQ(row->display()->favouriteStar->currentFrame(), 1);
+    EXPECT_EQ(row->favouriteStar->currentFrame(), 1);
     row->showFavourite(true);
-    EXPECT_EQ(row->display()->favouriteStar->currentFrame(), 3);
+    EXPECT_EQ(row->favouriteStar->currentFrame(), 3);
     EXPECT_TRUE(row->isFavouriteShown());
     row->showFavourite(false);
-    EXPECT_EQ(row->display()->favouriteStar->currentFrame(), 1);
+    EXPECT_EQ(row->favouriteStar->currentFrame(), 1);
 }
 
 struct Asset

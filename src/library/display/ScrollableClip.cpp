@@ -1,7 +1,6 @@
 #include "library/display/ScrollableClip.h"
 
 #include "controls/IPhoneScroll.h"
-#include "library/utils/FrameClock.h"
 #include "library/utils/Timer.h"
 
 #include <QGraphicsSceneEvent>
@@ -20,8 +19,6 @@ ScrollableClip::ScrollableClip(AdvancedClip *content, QGraphicsScene *stage, QGr
 {
     connect(m_scrollManager, &IPhoneScroll::scrolledContent, this, &ScrollableClip::onScrolledContent);
     m_scrollManager->setCanvasHeight(0);
-    // After the scroller's, so a frame sees the scroller's step first.
-    connect(&FrameClock::instance(), &FrameClock::enterFrame, this, &ScrollableClip::onEnterFrame);
 
     m_scrollBarBackground = createFromStyle(QStringLiteral("scrollBarBackgroundSkin"));
     m_scrollBar = createFromStyle(QStringLiteral("scrollBarSkin"));
@@ -60,7 +57,7 @@ void ScrollableClip::updateScrollPaneSize(qreal width, qreal height)
     m_scrollBarBackground->setX(barX);
     prepareGeometryChange();
     m_hitArea = QRectF(0, 0, m_content ? m_content->width() : width, height);
-    updateBarVisibility();
+    contentResized();
 }
 
 void ScrollableClip::updateBarVisibility()
@@ -102,7 +99,7 @@ void ScrollableClip::onScrolledContent()
     emit contentScrolled();
 }
 
-void ScrollableClip::onEnterFrame()
+void ScrollableClip::contentResized()
 {
     if (!m_content || !m_scrollBar)
         return;

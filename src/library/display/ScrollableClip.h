@@ -28,6 +28,11 @@ public:
     IPhoneScroll *scroller() const { return m_scrollManager; }
 
     void updateScrollPaneSize(qreal width, qreal height);
+    // The owner says so after the content's height changed: the bar shows or
+    // hides, and content scrolled past its new end comes back into view. (The
+    // pane does not watch the content on every frame: an idle screen must
+    // keep the frame clock stopped.)
+    void contentResized();
     // Content and handle to the top at once; tells nobody.
     void scrollToTop();
     // Scrolls the least that brings the content's span y … y + height into view.
@@ -46,7 +51,6 @@ protected:
 
 private:
     void onScrolledContent();
-    void onEnterFrame();
     void onScrollTimer();
     void updateBar();
     void updateBarVisibility();

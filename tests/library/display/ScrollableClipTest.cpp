@@ -2,7 +2,6 @@
 #include "library/display/ScrollBarDisplay.h"
 #include "library/display/ScrollableClip.h"
 #include "library/display/ViewRectClip.h"
-#include "library/utils/FrameClock.h"
 #include "library/utils/TimerService.h"
 #include "support/SceneInput.h"
 #include "support/StylesInstalled.h"
@@ -59,7 +58,7 @@ TEST_F(ScrollableClipTest, TheBarStandsAtTheRightOfTheViewAndShowsOnlyForTallCon
     EXPECT_EQ(pane->scrollArea(), VIEW - ScrollBarDisplay::HEIGHT);
     EXPECT_TRUE(pane->scrollBar()->isVisible());
     content->setHeight(VIEW);
-    FrameClock::instance().stepFrame();
+    pane->contentResized();
     EXPECT_FALSE(pane->scrollBar()->isVisible());
     EXPECT_FALSE(pane->scrollBarBackground()->isVisible());
 }
@@ -108,22 +107,22 @@ TEST_F(ScrollableClipTest, OneWheelNotchMovesTheHandleFifteenUnits)
     EXPECT_EQ(scrolled->count(), 3) << "reported even when nothing moved";
 
     content->setHeight(VIEW);
-    FrameClock::instance().stepFrame();
+    pane->contentResized();
     EXPECT_FALSE(input.wheel(QPointF(100, 100), -120)) << "no bar, no wheel: the turn goes on to what lies below";
     EXPECT_EQ(scrolled->count(), 3);
 }
 
-TEST_F(ScrollableClipTest, ContentThatShrinksIsPutBackInViewOnTheNextFrame)
+TEST_F(ScrollableClipTest, ContentThatShrinksIsPutBackInViewOnceItsOwnerSaysSo)
 {
     pane->scroller()->setPercPosition(1);
     ASSERT_EQ(content->y(), -400);
     content->setHeight(500);
-    FrameClock::instance().stepFrame();
+    pane->contentResized();
     EXPECT_EQ(content->y(), -300) << "its bottom at the view's bottom";
     EXPECT_EQ(handleY(), pane->scrollArea());
 
     content->setHeight(150);
-    FrameClock::instance().stepFrame();
+    pane->contentResized();
     EXPECT_EQ(content->y(), 0) << "no longer taller than the view: back to the top";
     EXPECT_EQ(handleY(), 0);
     EXPECT_EQ(scrolled->count(), 0);
