@@ -38,6 +38,8 @@ GameList::GameList(AdvancedClip *page, QGraphicsScene *stage, QObject *parent)
     m_viewport->setViewRect(QRectF(0, 0, 810, 600));
     m_typeHeaders->setParentItem(page);
     m_typeHeaders->setPos(1, 102);
+    // Only a strip of this window-sized copy ever shows: drawn where it shows, not cached whole.
+    m_typeHeaders->background->setCacheMode(QGraphicsItem::NoCache);
     connect(m_scrollPane, &ScrollableClip::contentScrolled, this, &GameList::onContentScrolled);
 }
 

@@ -22,8 +22,10 @@
 #include "panels/OkPopUpPanel.h"
 #include "panels/PlateDisplay.h"
 #include "panels/PreloaderDisplay.h"
+#include "panels/StatsPanel.h"
 #include "panels/TypeHeaders.h"
 #include "panels/TypeHeadersDisplay.h"
+#include "panels/WindowStack.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -47,7 +49,8 @@ Effect *layerEffect(int direction, QObject *owner)
 }
 } // namespace
 
-MainMenu::MainMenu(const QString &edition, const QString &storeDirectory) : m_storeDirectory(storeDirectory)
+MainMenu::MainMenu(const QString &edition, const QString &storeDirectory, std::unique_ptr<Game::Factory> rules)
+    : m_storeDirectory(storeDirectory), m_rules(std::move(rules)), windowsOpen(std::make_shared<WindowStack>())
 {
     GlobalVars::VERSION = edition;
     Styles styles;
@@ -88,6 +91,12 @@ void MainMenu::init()
     gameList = new GameList(mainMenu, scene(), this);
     connect(gameList, &GameList::rowPressed, this, &MainMenu::onRowPressed);
     connect(gameList, &GameList::rowReleased, this, &MainMenu::onRowReleased);
+    connect(gameList, &GameList::statsButtonClicked, this, &MainMenu::displayStatsPanel);
+
+    statsPanel = AdvancedClip::create<StatsPanel>(sharedObject);
+    statsPanel->setParentItem(this);
+    hookPanel(statsPanel);
+    connect(statsPanel, &StatsPanel::startGame, this, &MainMenu::onStatsPanelStart);
 
     // The mobile edition has no search box.
     if (GlobalVars::VERSION == GlobalVars::MOBILE_VERSION) {
@@ -108,6 +117,8 @@ void MainMenu::init()
         mainMenuErrorPopUp->setShown(false);
     });
     mainMenuErrorPopUp->setParentItem(this);
+    // Lent after the shell hooked it, so that the stack is popped before the game resumes.
+    game->setStatsPanel(statsPanel);
 
     gameStage->setVisible(false);
     const std::shared_ptr<PlayerRecord> stored = currentPlayer();
@@ -183,10 +194,23 @@ void MainMenu::makeLayers()
     mainMenuStage->setVisible(false);
     mainMenu = mainMenuStage->addNamedChild(QStringLiteral("mainMenu"),
                                             AdvancedClip::create<MainMenuBackgroundDisplay>());
+    // The preloader is there under the menu whenever the menu does not cover it
+    // wholly; while the menu does, it is not drawn for nothing.
+    for (auto changed : {&QGraphicsObject::visibleChanged, &QGraphicsObject::opacityChanged,
+                         &QGraphicsObject::scaleChanged})
+        connect(mainMenuStage, changed, this, [this] {
+            preloaderStage->setVisible(!mainMenuStage->isVisible() || mainMenuStage->opacity() < 1
+                                       || mainMenuStage->scale() < 1);
+        });
 
     gameStage = AdvancedClip::create<StagePanel>(this);
     gameStage->setOpenEffect(layerEffect(Transition::IN, this));
     gameStage->setCloseEffect(layerEffect(Transition::OUT, this));
+    connect(gameStage, &StagePanel::panelOpenedEnd, this, [this] { game->dealCards(); });
+    connect(gameStage, &StagePanel::panelClosedEnd, this, [this] { game->clearStage(); });
+    game = gameStage->addNamedChild(QStringLiteral("game"),
+                                    AdvancedClip::create<Game>(sharedObject, windowsOpen, std::move(m_rules)));
+    connect(game, &Game::showMainMenu, this, &MainMenu::onShowMainMenu);
 }
 
 void MainMenu::hookBarButtons()
@@ -246,29 +270,36 @@ void MainMenu::showPanel(Panel *panel)
 {
     playButtonSound();
     panel->setShown(true);
-    windowsOpen.append(panel);
+    windowsOpen->push(panel);
 }
 
-void MainMenu::onPanelClosed()
+void MainMenu::hookPanel(Panel *panel)
 {
-    if (!windowsOpen.isEmpty())
-        windowsOpen.removeLast();
+    connect(panel, &SimplePanel::panelClosed, this, [this, panel] { windowsOpen->remove(panel); });
 }
 
 void MainMenu::popWindow()
 {
-    windowsOpen.takeLast()->setShown(false);
+    if (SimplePanel *top = windowsOpen->pop())
+        top->setShown(false);
     playButtonSound();
 }
 
 void MainMenu::onEngineKeyDown(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && !windowsOpen.isEmpty())
+    if (gameStage->isVisible()) {
+        game->onEngineKeyDown(event);
+        return;
+    }
+    // A phone's Back key is its Escape.
+    const bool escape = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    if (escape && !windowsOpen->isEmpty())
         popWindow();
 }
 
 void MainMenu::onDeactivate()
 {
+    game->pause();
     m_store->flush();
 }
 
@@ -286,15 +317,46 @@ void MainMenu::onRowReleased(MenuItem *item)
     startGame();
 }
 
+void MainMenu::displayStatsPanel(MenuItem *item)
+{
+    currentGameName = item->gameName;
+    statsPanel->displayStats(currentGameName);
+    showPanel(statsPanel);
+}
+
+void MainMenu::onStatsPanelStart()
+{
+    currentGameName = statsPanel->currentGameName();
+    windowsOpen->remove(statsPanel);
+    startGame();
+}
+
 void MainMenu::startGame()
 {
+    game->startGame(currentGameName);
     setWindowTitle(currentGameName);
+    if (showAnimations()) {
+        // The deal waits for the layer to open.
+        gameStage->openPanel();
+        playStartGameSound();
+    } else {
+        gameStage->setVisible(true);
+        game->dealCards();
+    }
 }
 
 void MainMenu::onShowMainMenu()
 {
     updateStatsAndOptions();
     setWindowTitle(QString());
+    if (showAnimations()) {
+        // The table is cleared once the layer has closed.
+        gameStage->closePanel();
+        playStartGameSound();
+    } else {
+        gameStage->setVisible(false);
+        game->clearStage();
+    }
     m_store->changed();
 }
 
@@ -528,7 +590,9 @@ void MainMenu::setBackground(const QString &frameLabel)
     preloader->background->gotoAndStop(frameLabel);
     mainMenu->background->gotoAndStop(frameLabel);
     gameList->typeHeaders()->background->gotoAndStop(frameLabel);
+    statsPanel->setBackground(frameLabel);
     mainMenuErrorPopUp->setBackground(frameLabel);
+    game->setBackground(frameLabel);
 }
 
 void MainMenu::onResize()
@@ -546,7 +610,9 @@ void MainMenu::onResize()
     mainMenu->background->setActualSize(width, height);
     gameList->layout(width, height);
     layoutStats();
+    statsPanel->setSize(width, height);
     mainMenuErrorPopUp->setSize(width, height);
+    game->setSize(width, height);
 }
 
 void MainMenu::layoutBars(qreal width, qreal height)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Game.h"
 #include "LocalStore.h"
-#include "WindowsOpen.h"
 #include "panels/SimplePanel.h"
 
 #include <memory>
@@ -17,7 +17,9 @@ class PreloaderDisplay;
 class QKeyEvent;
 class Stage;
 class StagePanel;
+class StatsPanel;
 class TextField;
+class WindowStack;
 
 // The application shell and the root of the visual tree. It owns, for the
 // whole run, the local store, the three full-window layers (preloader, main
@@ -40,8 +42,10 @@ public:
     static inline const QString SORT_NAME = QStringLiteral("sortName");
     static inline const QString FILTER_ALL = QStringLiteral("ALL");
 
-    // The edition is one of GlobalVars' three; the store is kept in the folder given.
-    explicit MainMenu(const QString &edition, const QString &storeDirectory = LocalStore::defaultDirectory());
+    // The edition is one of GlobalVars' three; the store is kept in the folder
+    // given; without a factory the games get their rules from the game registry.
+    explicit MainMenu(const QString &edition, const QString &storeDirectory = LocalStore::defaultDirectory(),
+                      std::unique_ptr<Game::Factory> rules = nullptr);
     ~MainMenu() override;
 
 protected:
@@ -61,7 +65,8 @@ protected:
 
     // Dialogs and the window stack.
     void showPanel(Panel *panel);
-    void onPanelClosed();
+    // Every dialog of the shell comes this way; its closing takes it off the stack.
+    void hookPanel(Panel *panel);
     void popWindow();
 
     // Stage events.
@@ -75,6 +80,8 @@ protected:
     void onShowMainMenu();
     void onRowPressed(MenuItem *item);
     void onRowReleased(MenuItem *item);
+    void displayStatsPanel(MenuItem *item);
+    void onStatsPanelStart();
     void playStartGameSound();
 
     // The list's statistics and totals.
@@ -104,6 +111,7 @@ protected:
     void showMessage(const QString &text);
 
     QString m_storeDirectory;
+    std::unique_ptr<Game::Factory> m_rules;
     std::shared_ptr<LocalStore> m_store;
     Stage *m_stage = nullptr;
     bool m_initialised = false;
@@ -113,12 +121,14 @@ protected:
     StagePanel *gameStage = nullptr;
     PreloaderDisplay *preloader = nullptr;
     MainMenuBackgroundDisplay *mainMenu = nullptr;
+    Game *game = nullptr;
+    StatsPanel *statsPanel = nullptr;
     GameList *gameList = nullptr;
     TextField *playerNameText = nullptr;
     OkPopUpPanel *mainMenuErrorPopUp = nullptr;
     QList<ButtonClip *> downloadIcons;
 
-    WindowsOpen windowsOpen;
+    std::shared_ptr<WindowStack> windowsOpen;
     QString currentGameName;
     qreal lastY = 0;
 

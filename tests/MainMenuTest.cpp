@@ -17,6 +17,7 @@
 #include "panels/OkPopUpPanel.h"
 #include "panels/PlateDisplay.h"
 #include "panels/PreloaderDisplay.h"
+#include "panels/WindowStack.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -74,8 +75,8 @@ protected:
 TEST_F(MainMenuTest, ANewStoreStartsTheGuestOnTheMenuWithTheOpeningMusic)
 {
     MainMenuProbe *menu = fixture.start();
-    EXPECT_TRUE(menu->preloaderStage->isVisible());
     EXPECT_TRUE(menu->mainMenuStage->isVisible()) << "shown at once in this edition";
+    EXPECT_FALSE(menu->preloaderStage->isVisible()) << "wholly covered by the menu, so not drawn";
     EXPECT_FALSE(menu->gameStage->isVisible());
     EXPECT_EQ(SoundPlayer::instance().played(), QStringList{MainMenu::OPENING_MUSIC});
 
@@ -134,9 +135,9 @@ TEST_F(MainMenuTest, StartUpRunsInItsOrderUpToTheLayout)
                  .arg(menu->gameList->allGameMenuItemsWithoutFilter().length())
                  .arg(menu->gameList->allGameMenuItems().getItemAt(0)->width());
     menu->setupGuest();
-    EXPECT_EQ(steps, (QStringList{"player set: layers 1 1 0, sounds OpeningMusic, rows 0",
+    EXPECT_EQ(steps, (QStringList{"player set: layers 0 1 0, sounds OpeningMusic, rows 0",
                                   "started: rows 158, row width 994",
-                                  "player set: layers 1 1 0, sounds OpeningMusic, rows 158"}))
+                                  "player set: layers 0 1 0, sounds OpeningMusic, rows 158"}))
         << "the store opened and the layers made and shown before the guest; the rows after it, laid out for the "
            "stage; a set-up on the open layer neither opens nor closes it";
 }
@@ -145,6 +146,7 @@ TEST_F(MainMenuTest, TheWebEditionOpensTheMenuLayerWithItsEffectAndTheStartSound
 {
     MainMenuProbe *menu = fixture.start(GlobalVars::WEB_VERSION);
     EXPECT_LT(menu->mainMenuStage->scale(), 0.1) << "the zoom starts from nothing";
+    EXPECT_TRUE(menu->preloaderStage->isVisible()) << "showing around the growing menu";
     EXPECT_EQ(SoundPlayer::instance().played(), QStringList{MainMenu::OPENING_MUSIC})
         << "the start sound waits for a player with sounds on";
     bool opened = false;
@@ -156,6 +158,16 @@ TEST_F(MainMenuTest, TheWebEditionOpensTheMenuLayerWithItsEffectAndTheStartSound
     EXPECT_DOUBLE_EQ(menu->mainMenuStage->scale(), 1);
     EXPECT_DOUBLE_EQ(menu->mainMenuStage->opacity(), 1);
     EXPECT_EQ(menu->mainMenuStage->pos(), QPointF(0, 0));
+    EXPECT_FALSE(menu->preloaderStage->isVisible());
+
+    bool closed = false;
+    QObject::connect(menu->mainMenuStage, &StagePanel::panelClosedEnd, [&closed] { closed = true; });
+    menu->mainMenuStage->closePanel();
+    TimerService::instance().advance(20);
+    EXPECT_TRUE(menu->preloaderStage->isVisible()) << "uncovered as soon as the menu shrinks";
+    TimerService::instance().advance(qint64(MainMenu::LAYER_EFFECT_SECONDS * 1000));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(menu->preloaderStage->isVisible());
 }
 
 TEST_F(MainMenuTest, AStoredNamedPlayerIsSetUpWithTheirRecordsAndTheme)
@@ -301,7 +313,7 @@ TEST_F(MainMenuTest, AnUnreadableStoreIsKeptAsideAndThePlayerIsToldPlainly)
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->text().contains(QStringLiteral("could not be read")));
     EXPECT_TRUE(message->text().contains(menu->m_store->backupPath()));
-    EXPECT_TRUE(menu->windowsOpen.isEmpty()) << "messages stand outside the window stack";
+    EXPECT_TRUE(menu->windowsOpen->isEmpty()) << "messages stand outside the window stack";
     EXPECT_TRUE(menu->currentPlayer()->isGuest()) << "a new store";
 }
 
@@ -323,11 +335,12 @@ TEST_F(MainMenuTest, EscapeClosesOnlyTheTopDialog)
     SoundPlayer::instance().clearPlayed();
     QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&fixture.stage, &escape);
-    EXPECT_EQ(menu->windowsOpen, WindowsOpen{first});
+    EXPECT_EQ(menu->windowsOpen->length(), 1);
+    EXPECT_EQ(menu->windowsOpen->top(), first);
     EXPECT_FALSE(second->isShowing());
     EXPECT_TRUE(first->isShowing());
     QCoreApplication::sendEvent(&fixture.stage, &escape);
-    EXPECT_TRUE(menu->windowsOpen.isEmpty());
+    EXPECT_TRUE(menu->windowsOpen->isEmpty());
     EXPECT_FALSE(first->isShowing());
     QCoreApplication::sendEvent(&fixture.stage, &escape);
     EXPECT_EQ(SoundPlayer::instance().played().size(), 2) << "a click for each dialog closed, none after";

@@ -2,6 +2,7 @@
 
 #include "GlobalVars.h"
 #include "MainMenu.h"
+#include "support/TestRulesFactory.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
 #include "library/utils/SoundPlayer.h"
@@ -25,6 +26,8 @@ public:
     using MainMenu::createFakePlayer;
     using MainMenu::currentGameName;
     using MainMenu::currentPlayer;
+    using MainMenu::game;
+    using MainMenu::statsPanel;
     using MainMenu::downloadIcons;
     using MainMenu::gameList;
     using MainMenu::gameStage;
@@ -61,7 +64,9 @@ protected:
 };
 
 // A main menu on a stage of its own over a store in a folder of its own, as
-// the program starts it, with time standing still and sounds recorded.
+// the program starts it, with time standing still and sounds recorded. Every
+// game gets the test suite's small table, but those the test names in
+// gamesWithoutRules.
 class MainMenuFixture
 {
 public:
@@ -94,7 +99,9 @@ public:
     MainMenuProbe *start(const QString &edition = GlobalVars::MOBILE_VERSION,
                          const std::function<void(MainMenuProbe *)> &beforeStage = {})
     {
-        menu = AdvancedClip::create<MainMenuProbe>(edition, folder.path());
+        auto rules = std::make_unique<TestRulesFactory>();
+        rules->withoutRules = gamesWithoutRules;
+        menu = AdvancedClip::create<MainMenuProbe>(edition, folder.path(), std::move(rules));
         if (beforeStage)
             beforeStage(menu);
         stage.scene()->addItem(menu);
@@ -123,6 +130,7 @@ public:
     }
 
     QTemporaryDir folder;
+    QStringList gamesWithoutRules;
     Stage stage;
     MainMenuProbe *menu = nullptr;
 
