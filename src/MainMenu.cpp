@@ -81,7 +81,7 @@ void MainMenu::init()
         connect(m_stage, &Stage::resized, this, &MainMenu::onResize);
         connect(m_stage, &Stage::deactivated, this, &MainMenu::onDeactivate);
         connect(m_stage, &Stage::keyReleased, this, &MainMenu::onEngineKeyDown);
-        // Whatever a tap or a key changed in a record is written soon after.
+        // Whatever a tap changed in a record is written soon after (a key, in onEngineKeyDown).
         m_stage->viewport()->installEventFilter(this);
     }
     const LocalStore::Opened opened = openStore();
@@ -248,7 +248,6 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
-    case QEvent::KeyRelease:
         m_store->changed();
         break;
     default:
@@ -287,6 +286,7 @@ void MainMenu::popWindow()
 
 void MainMenu::onEngineKeyDown(QKeyEvent *event)
 {
+    m_store->changed();
     if (gameStage->isVisible()) {
         game->onEngineKeyDown(event);
         return;

@@ -1,49 +1,47 @@
 #!/usr/bin/env python3
 """Writes the main menu's SVG icons (assets/*.svg) from the drawings below.
 
-Every icon is a line drawing of 2-unit white strokes in a 24 by 24 box; each
-file holds its frames as top-level <g class="frame" id="label"> groups, in
-frame order. Run it after changing a drawing and commit the result.
+Every icon is a line drawing of 2-unit white strokes in a 24 by 24 box: the
+program's one family of icons, assets/icons/, wherever it has the drawing,
+and the few drawings below where it has none. Each file holds its frames as
+top-level <g class="frame" id="label"> groups, in frame order. Run it after
+changing a drawing (here or in assets/icons) and commit the result.
 Standard library only.
 """
 
 import pathlib
+import xml.dom.minidom
 
 HERE = pathlib.Path(__file__).resolve().parent
 ASSETS = HERE.parent.parent / "assets"
 
 LINE = 'stroke="#ffffff" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"'
 STROKE = 'fill="none" ' + LINE
-GOLD = "#ffcc33"
 
-# The drawings, each in a 24 by 24 box.
-SETTINGS = ('<circle cx="12" cy="12" r="3"/><circle cx="12" cy="12" r="6.5"/>'
-            '<path d="M12 2.5v3M12 18.5v3M2.5 12h3M18.5 12h3M5.3 5.3l2.1 2.1M16.6 16.6l2.1 2.1'
-            'M5.3 18.7l2.1-2.1M16.6 7.4l2.1-2.1"/>')
+ICONS = ASSETS / "icons"
+
+
+def family(name, frame=None):
+    """The drawing of assets/icons/<name>.svg (or of one of its frames), without its comments."""
+    root = xml.dom.minidom.parse(str(ICONS / f"{name}.svg")).documentElement
+    if frame is not None:
+        root = next(g for g in root.getElementsByTagName("g") if g.getAttribute("id") == frame)
+    return "".join(node.toxml() for node in root.childNodes if node.nodeType == node.ELEMENT_NODE)
+
+
+# The drawings the family has no icon for, each in a 24 by 24 box.
 INFO = '<circle cx="12" cy="12" r="9.5"/><path d="M12 11v6"/><path d="M12 7.2v.1"/>'
-CHART = '<path d="M3 21h18"/><path d="M6 21v-7h3v7M10.5 21V6h3v15M15 21v-10h3v10"/>'
-SYNC = ('<path d="M19.5 12a7.5 7.5 0 0 1-12.9 5.2"/><path d="M4.5 12a7.5 7.5 0 0 1 12.9-5.2"/>'
-        '<path d="M17.8 3.2v4h-4"/><path d="M6.2 20.8v-4h4"/>')
-HELP = ('<circle cx="12" cy="12" r="9.5"/><path d="M9.3 9.4a2.8 2.8 0 1 1 3.9 2.6c-.8.4-1.2 1-1.2 1.9v.4"/>'
-        '<path d="M12 17.3v.1"/>')
 # Our emblem: three fanned cards with a spade on the front one.
 EMBLEM = ('<g transform="rotate(-18 12 20)"><rect x="7" y="4" width="10" height="14" rx="2"/></g>'
           '<g transform="rotate(18 12 20)"><rect x="7" y="4" width="10" height="14" rx="2"/></g>'
           '<rect x="7" y="3" width="10" height="14" rx="2" fill="#1f2a33"/>'
           '<path d="M12 6.5c-1.8 2-3.3 3.2-3.3 4.7a1.7 1.7 0 0 0 3.3.6 1.7 1.7 0 0 0 3.3-.6c0-1.5-1.5-2.7-3.3-4.7z'
           'M12 11.5v2.5M10.8 14h2.4" stroke-width="1.4"/>')
-BUBBLE = '<path d="M4 5h16a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1h-9l-5 4v-4H4a1 1 0 0 1-1-1V6a1 1 0 0 1 1-1z"/>'
-SHARE = ('<circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="6" r="2.5"/><circle cx="18" cy="18" r="2.5"/>'
-         '<path d="M8.3 10.9l7.4-3.8M8.3 13.1l7.4 3.8"/>')
-SEARCH = '<circle cx="10.5" cy="10.5" r="6.5"/><path d="M15.3 15.3l5.2 5.2"/>'
-GLOBE = ('<circle cx="12" cy="12" r="9.5"/><path d="M2.5 12h19"/>'
-         '<path d="M12 2.5c2.6 2.7 3.8 5.8 3.8 9.5s-1.2 6.8-3.8 9.5c-2.6-2.7-3.8-5.8-3.8-9.5s1.2-6.8 3.8-9.5z"/>')
 DOWN = '<path d="M12 5v7M9 9.5l3 3 3-3"/>'
 MONITOR = '<rect x="2.5" y="3" width="19" height="13" rx="1.5"/><path d="M8 21h8M12 16v5"/>' + DOWN
 LAPTOP = ('<rect x="4.5" y="4" width="15" height="11" rx="1.5"/><path d="M2 19h20l-2-4H4z"/>'
           '<path d="M12 6v5M9.5 8.8l2.5 2.5 2.5-2.5"/>')
 PHONE = '<rect x="6.5" y="2.5" width="11" height="19" rx="2"/><path d="M11 18.5h2"/>' + DOWN
-STAR = 'M12 2.8l2.8 5.8 6.3.9-4.6 4.4 1.1 6.3L12 17.2l-5.6 3 1.1-6.3-4.6-4.4 6.3-.9z'
 
 
 def svg(width, height, frames):
@@ -72,14 +70,9 @@ def button(drawing, width, height):
 
 def star():
     """Frames 1 off, 2 off with hover, 3 on, 4 on with hover."""
-    def drawn(on, hover):
-        fill = f'fill="{GOLD}"' if on else 'fill="none"'
-        stroke = GOLD if on else "#ffffff"
-        opacity = 1 if hover or on else 0.55
-        return (f'<g transform="translate(4 5.5)"><path d="{STAR}" {fill} stroke="{stroke}" stroke-width="2" '
-                f'stroke-linejoin="round" stroke-opacity="{opacity}"/></g>')
-    return svg(32, 35, [("off", drawn(False, False)), ("offOver", plate(32, 35) + drawn(False, True)),
-                        ("on", drawn(True, False)), ("onOver", plate(32, 35) + drawn(True, True))])
+    off, on = family("FavouriteStarIcon", "off"), family("FavouriteStarIcon", "on")
+    return svg(32, 35, [("off", icon(off, 32, 35, 0.55)), ("offOver", plate(32, 35) + icon(off, 32, 35, 1)),
+                        ("on", icon(on, 32, 35, 1)), ("onOver", plate(32, 35) + icon(on, 32, 35, 1))])
 
 
 def packs():
@@ -109,22 +102,23 @@ def banner():
 
 def main():
     bar = (29, 31)
+    sync = family("SyncIcon")
     files = {
-        "SettingsButton": button(SETTINGS, *bar),
+        "SettingsButton": button(family("SettingsIcon"), *bar),
         "CreditsButton": button(INFO, *bar),
-        "AllStatsButton": button(CHART, *bar),
-        "SynchButton": svg(*bar, [("normal", icon(SYNC, *bar)), ("hover", plate(*bar) + icon(SYNC, *bar, 1)),
-                                  ("busy", icon(SYNC, *bar, 0.35))]),
+        "AllStatsButton": button(family("StatsIcon"), *bar),
+        "SynchButton": svg(*bar, [("normal", icon(sync, *bar)), ("hover", plate(*bar) + icon(sync, *bar, 1)),
+                                  ("busy", icon(sync, *bar, 0.35))]),
         "QuorbelLogo": button(EMBLEM, *bar),
-        "FacebookLogo": button(BUBBLE, *bar),
-        "TwitterLogo": button(SHARE, *bar),
-        "GooglePlusLogo": button(SEARCH, *bar),
-        "WebLogo": button(GLOBE, *bar),
+        "FacebookLogo": button(family("SpeechBubbleIcon"), *bar),
+        "TwitterLogo": button(family("MegaphoneIcon"), *bar),
+        "GooglePlusLogo": button(family("MagnifierIcon"), *bar),
+        "WebLogo": button(family("GlobeIcon"), *bar),
         "WindowsLogo": button(MONITOR, *bar),
         "AppleLogo": button(LAPTOP, *bar),
         "AndroidLogo": button(PHONE, *bar),
-        "RowHelpButton": button(HELP, 54, 35),
-        "RowStatsButton": button(CHART, 54, 35),
+        "RowHelpButton": button(family("HelpIcon"), 54, 35),
+        "RowStatsButton": button(family("StatsIcon"), 54, 35),
         "FavouriteStar": star(),
         "CardIcon": packs(),
         "QuorbelText": banner(),
