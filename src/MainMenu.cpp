@@ -22,7 +22,13 @@
 #include "panels/OkPopUpPanel.h"
 #include "panels/PlateDisplay.h"
 #include "panels/PreloaderDisplay.h"
+#include "panels/CreditsPanel.h"
+#include "panels/HotkeysPanel.h"
+#include "panels/StartGamePanel.h"
 #include "panels/StatsPanel.h"
+#include "panels/SystemRequirementsPanel.h"
+#include "panels/TerminologyPanel.h"
+#include "panels/VersionHistoryPanel.h"
 #include "panels/TypeHeaders.h"
 #include "panels/TypeHeadersDisplay.h"
 #include "panels/WindowStack.h"
@@ -92,11 +98,15 @@ void MainMenu::init()
     connect(gameList, &GameList::rowPressed, this, &MainMenu::onRowPressed);
     connect(gameList, &GameList::rowReleased, this, &MainMenu::onRowReleased);
     connect(gameList, &GameList::statsButtonClicked, this, &MainMenu::displayStatsPanel);
+    connect(gameList, &GameList::helpButtonClicked, this, &MainMenu::showStartCustomWindow);
 
-    statsPanel = AdvancedClip::create<StatsPanel>(sharedObject);
-    statsPanel->setParentItem(this);
-    hookPanel(statsPanel);
-    connect(statsPanel, &StatsPanel::startGame, this, &MainMenu::onStatsPanelStart);
+    startGamePanel = addPanel<StartGamePanel>(this);
+    connect(startGamePanel, &StartGamePanel::startGame, this,
+            [this] { onPanelStart(startGamePanel, startGamePanel->currentGameName()); });
+    connect(startGamePanel, &StartGamePanel::updateFavourites, this, &MainMenu::updateStatsAndOptions);
+    statsPanel = addPanel<StatsPanel>(this);
+    connect(statsPanel, &StatsPanel::startGame, this,
+            [this] { onPanelStart(statsPanel, statsPanel->currentGameName()); });
 
     // The mobile edition has no search box.
     if (GlobalVars::VERSION == GlobalVars::MOBILE_VERSION) {
@@ -111,13 +121,11 @@ void MainMenu::init()
     playerNameText->setAcceptedMouseButtons(Qt::NoButton);
     playerNameText->setX(4);
     hookBarButtons();
+    makePanels();
 
-    mainMenuErrorPopUp = AdvancedClip::create<OkPopUpPanel>(sharedObject, [this] {
-        playButtonSound();
-        mainMenuErrorPopUp->setShown(false);
-    });
-    mainMenuErrorPopUp->setParentItem(this);
-    // Lent after the shell hooked it, so that the stack is popped before the game resumes.
+    // Lent after the shell hooked them, so that the stack is popped before the game resumes.
+    game->setGeneralHelpPanel(startGamePanel,
+                              [this](const QString &nameCode) { startGamePanel->displayGame(nameCode, false); });
     game->setStatsPanel(statsPanel);
 
     gameStage->setVisible(false);
@@ -213,6 +221,39 @@ void MainMenu::makeLayers()
     connect(game, &Game::showMainMenu, this, &MainMenu::onShowMainMenu);
 }
 
+template<typename T>
+T *MainMenu::addPanel(QGraphicsItem *parent)
+{
+    T *panel = AdvancedClip::create<T>(sharedObject);
+    panel->setParentItem(parent);
+    connect(panel, &SimplePanel::panelClosed, this, [this, panel] { windowsOpen->remove(panel); });
+    dialogs << panel;
+    return panel;
+}
+
+void MainMenu::makePanels()
+{
+    terminologyPanel = addPanel<TerminologyPanel>(this);
+    hotkeysPanel = addPanel<HotkeysPanel>(this);
+    connect(startGamePanel, &StartGamePanel::showTerminologyPanel, this, [this] { showPanel(terminologyPanel); });
+    connect(startGamePanel, &StartGamePanel::showHotkeysPanel, this, [this] { showPanel(hotkeysPanel); });
+
+    // These three close with the menu's layer.
+    creditsPanel = addPanel<CreditsPanel>(mainMenu);
+    systemRequirementsPanel = addPanel<SystemRequirementsPanel>(mainMenu);
+    versionHistoryPanel = addPanel<VersionHistoryPanel>(mainMenu);
+    connect(creditsPanel, &CreditsPanel::showSystemRequirements, this, [this] { showPanel(systemRequirementsPanel); });
+    connect(creditsPanel, &CreditsPanel::showVersionHistory, this, [this] { showPanel(versionHistoryPanel); });
+
+    // Messages stand over everything and outside the window stack.
+    mainMenuErrorPopUp = AdvancedClip::create<OkPopUpPanel>(sharedObject, [this] {
+        playButtonSound();
+        mainMenuErrorPopUp->setShown(false);
+    });
+    mainMenuErrorPopUp->setParentItem(this);
+    dialogs << mainMenuErrorPopUp;
+}
+
 void MainMenu::hookBarButtons()
 {
     const bool hover = GlobalVars::VERSION != GlobalVars::MOBILE_VERSION;
@@ -223,6 +264,7 @@ void MainMenu::hookBarButtons()
         }
         connect(button, &ButtonClip::clicked, this, std::move(onClick));
     };
+    hook(mainMenu->creditsButton, [this] { showPanel(creditsPanel); });
     hook(mainMenu->QuorbelLogo, [this] { onQuorbelLogoPressed(); });
     hook(mainMenu->facebookLogo, [this] { onFacebookLogoPressed(); });
     hook(mainMenu->twitterLogo, [this] { onTwitterLogoPressed(); });
@@ -272,11 +314,6 @@ void MainMenu::showPanel(Panel *panel)
     windowsOpen->push(panel);
 }
 
-void MainMenu::hookPanel(Panel *panel)
-{
-    connect(panel, &SimplePanel::panelClosed, this, [this, panel] { windowsOpen->remove(panel); });
-}
-
 void MainMenu::popWindow()
 {
     if (SimplePanel *top = windowsOpen->pop())
@@ -292,9 +329,14 @@ void MainMenu::onEngineKeyDown(QKeyEvent *event)
         return;
     }
     // A phone's Back key is its Escape.
-    const bool escape = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
-    if (escape && !windowsOpen->isEmpty())
+    const int key = event->key();
+    const bool escape = key == Qt::Key_Escape || key == Qt::Key_Back;
+    if (escape && !windowsOpen->isEmpty()) {
         popWindow();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentPlayer() && startGamePanel->isShowing()) {
+        startGamePanel->setShown(false);
+        onPanelStart(startGamePanel, startGamePanel->currentGameName());
+    }
 }
 
 void MainMenu::onDeactivate()
@@ -324,10 +366,18 @@ void MainMenu::displayStatsPanel(MenuItem *item)
     showPanel(statsPanel);
 }
 
-void MainMenu::onStatsPanelStart()
+void MainMenu::showStartCustomWindow(MenuItem *item)
 {
-    currentGameName = statsPanel->currentGameName();
-    windowsOpen->remove(statsPanel);
+    currentGameName = item->gameName;
+    startGamePanel->displayGame(currentGameName, true);
+    showPanel(startGamePanel);
+}
+
+void MainMenu::onPanelStart(Panel *panel, const QString &nameCode)
+{
+    currentGameName = nameCode;
+    startGamePanel->setShown(false);
+    windowsOpen->remove(panel);
     startGame();
 }
 
@@ -590,8 +640,8 @@ void MainMenu::setBackground(const QString &frameLabel)
     preloader->background->gotoAndStop(frameLabel);
     mainMenu->background->gotoAndStop(frameLabel);
     gameList->typeHeaders()->background->gotoAndStop(frameLabel);
-    statsPanel->setBackground(frameLabel);
-    mainMenuErrorPopUp->setBackground(frameLabel);
+    for (Panel *dialog : std::as_const(dialogs))
+        dialog->setBackground(frameLabel);
     game->setBackground(frameLabel);
 }
 
@@ -610,8 +660,8 @@ void MainMenu::onResize()
     mainMenu->background->setActualSize(width, height);
     gameList->layout(width, height);
     layoutStats();
-    statsPanel->setSize(width, height);
-    mainMenuErrorPopUp->setSize(width, height);
+    for (Panel *dialog : std::as_const(dialogs))
+        dialog->setSize(width, height);
     game->setSize(width, height);
 }
 

@@ -16,8 +16,14 @@ class Panel;
 class PreloaderDisplay;
 class QKeyEvent;
 class Stage;
+class CreditsPanel;
+class HotkeysPanel;
 class StagePanel;
+class StartGamePanel;
 class StatsPanel;
+class SystemRequirementsPanel;
+class TerminologyPanel;
+class VersionHistoryPanel;
 class TextField;
 class WindowStack;
 
@@ -65,8 +71,11 @@ protected:
 
     // Dialogs and the window stack.
     void showPanel(Panel *panel);
-    // Every dialog of the shell comes this way; its closing takes it off the stack.
-    void hookPanel(Panel *panel);
+    // Every dialog of the shell is made this way, in its parent and the
+    // layout's list; its closing takes it off the stack.
+    template<typename T>
+    T *addPanel(QGraphicsItem *parent);
+    void makePanels();
     void popWindow();
 
     // Stage events.
@@ -81,7 +90,9 @@ protected:
     void onRowPressed(MenuItem *item);
     void onRowReleased(MenuItem *item);
     void displayStatsPanel(MenuItem *item);
-    void onStatsPanelStart();
+    void showStartCustomWindow(MenuItem *item);
+    // "startGame" from the help page or the statistics panel, which has hidden itself.
+    void onPanelStart(Panel *panel, const QString &nameCode);
     void playStartGameSound();
 
     // The list's statistics and totals.
@@ -122,7 +133,15 @@ protected:
     PreloaderDisplay *preloader = nullptr;
     MainMenuBackgroundDisplay *mainMenu = nullptr;
     Game *game = nullptr;
+    StartGamePanel *startGamePanel = nullptr;
     StatsPanel *statsPanel = nullptr;
+    TerminologyPanel *terminologyPanel = nullptr;
+    HotkeysPanel *hotkeysPanel = nullptr;
+    CreditsPanel *creditsPanel = nullptr;
+    SystemRequirementsPanel *systemRequirementsPanel = nullptr;
+    VersionHistoryPanel *versionHistoryPanel = nullptr;
+    // Every dialog of the shell, for the layout and the theme.
+    QList<Panel *> dialogs;
     GameList *gameList = nullptr;
     TextField *playerNameText = nullptr;
     OkPopUpPanel *mainMenuErrorPopUp = nullptr;

@@ -14,7 +14,10 @@
 #include "panels/MainMenuBackgroundDisplay.h"
 #include "panels/MenuItem.h"
 #include "panels/OkPopUpPanel.h"
+#include "panels/CreditsPanel.h"
+#include "panels/StartGamePanel.h"
 #include "panels/StatsPanel.h"
+#include "panels/VersionHistoryPanel.h"
 #include "panels/WindowStack.h"
 #include "panels/YesNoPopUpPanel.h"
 
@@ -136,6 +139,10 @@ TEST_F(MainMenuGameTest, TheRowsButtonsDoNotStartTheGameButTheStatisticsPanelCan
     tap(aces->favouriteStar, QPointF(16, 17));
     tap(aces->helpButton, QPointF(27, 17));
     EXPECT_FALSE(menu->gameStage->isVisible());
+    EXPECT_TRUE(menu->startGamePanel->isShowing());
+    QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&fixture.stage, &escape);
+    settle();
 
     tap(aces->statsButton, QPointF(27, 17));
     EXPECT_FALSE(menu->gameStage->isVisible());
@@ -183,6 +190,48 @@ TEST_F(MainMenuGameTest, AGameWithoutRulesSaysSoAndLeadsBack)
     settle();
     EXPECT_FALSE(menu->gameStage->isVisible());
     EXPECT_EQ(row(QStringLiteral("amazons"))->playsText->text(), QStringLiteral("-"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainMenuGameTest, TheHelpButtonOpensTheHelpPageWhoseStartOrEnterPlaysTheGame)
+{
+    menu->currentPlayer()->options->showAnimations = false;
+    tap(row(QStringLiteral("alhambra"))->helpButton, QPointF(27, 17));
+    EXPECT_TRUE(menu->startGamePanel->isShowing());
+    EXPECT_EQ(menu->startGamePanel->currentGameName(), QStringLiteral("alhambra"));
+    EXPECT_EQ(menu->windowsOpen->top(), menu->startGamePanel);
+    EXPECT_FALSE(menu->gameStage->isVisible());
+
+    QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&fixture.stage, &enter);
+    EXPECT_FALSE(menu->startGamePanel->isShowing());
+    EXPECT_TRUE(menu->windowsOpen->isEmpty());
+    EXPECT_TRUE(menu->gameStage->isVisible());
+    EXPECT_EQ(menu->game->currentGameName(), QStringLiteral("alhambra"));
+    settle();
+    leaveGame(false);
+
+    // Enter with no help page open does nothing.
+    QCoreApplication::sendEvent(&fixture.stage, &enter);
+    EXPECT_FALSE(menu->gameStage->isVisible());
+}
+
+TEST_F(MainMenuGameTest, TheCreditsOpenOverTheMenuAndTheirOwnDialogsStackOnThem)
+{
+    tap(menu->mainMenu->creditsButton, QPointF(14, 15));
+    EXPECT_EQ(menu->windowsOpen->top(), menu->creditsPanel);
+    emit menu->creditsPanel->showVersionHistory();
+    EXPECT_EQ(menu->windowsOpen->length(), 2);
+    EXPECT_EQ(menu->windowsOpen->top(), menu->versionHistoryPanel);
+    QKeyEvent back(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
+    QCoreApplication::sendEvent(&fixture.stage, &back);
+    EXPECT_EQ(menu->windowsOpen->top(), menu->creditsPanel) << "Back closes the top one only";
+    QCoreApplication::sendEvent(&fixture.stage, &back);
+    EXPECT_TRUE(menu->windowsOpen->isEmpty());
+    settle();
 }
 
 } // namespace

@@ -27,7 +27,10 @@ public:
     using MainMenu::currentGameName;
     using MainMenu::currentPlayer;
     using MainMenu::game;
+    using MainMenu::creditsPanel;
+    using MainMenu::startGamePanel;
     using MainMenu::statsPanel;
+    using MainMenu::versionHistoryPanel;
     using MainMenu::downloadIcons;
     using MainMenu::gameList;
     using MainMenu::gameStage;
