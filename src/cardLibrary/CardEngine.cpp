@@ -833,9 +833,14 @@ QRectF CardEngine::tableExtent() const
 {
     QRectF extent;
     for (QGraphicsItem *item : backgroundStage->childItems()) {
-        if (auto *line = dynamic_cast<Line *>(item))
+        if (auto *line = dynamic_cast<Line *>(item)) {
             extent |= line->slotsExtent();
-        else if (item->isVisible() || item == m_stockTwin)
+            // A stack keeps its place with its slot hidden, as the hidden stock does, which its twin balances.
+            if (line->stackDirection == Line::STACK) {
+                for (int pile = 0; pile < line->numberOfPlaceholders; ++pile)
+                    extent |= QRectF(line->pileOrigin(pile), QSizeF(CARD_WIDTH, CARD_HEIGHT));
+            }
+        } else if (item->isVisible() || item == m_stockTwin)
             extent |= item->mapRectToParent(item->boundingRect() | item->childrenBoundingRect());
     }
     return extent;

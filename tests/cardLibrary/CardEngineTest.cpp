@@ -481,6 +481,31 @@ TEST_F(CardEngineTest, SetSizeCentresTheLaidOutTable)
     EXPECT_EQ(d.stock()->parentItem()->x(), std::floor(200 - 279.0) - 206) << "a narrow window starts left of its edge";
 }
 
+// The free-cell frame: a hidden stock at the left edge, cells, columns and foundations.
+class HiddenStockTable : public CardEngine
+{
+protected:
+    void setupSubclass() override
+    {
+        addTurnoverPile(12, 492, false);
+        addTemporarySlots(Line::HORIZONTAL, Line::HORIZONTAL, 0, Line::CANNOT_BUILD_CARDS,
+                          Line::CANNOT_MOVE_MORE_THAN_ONE_CARD, 10, 4, Line::FLIP_OVER_NO_CARDS, 151, 73);
+        addColumns(0, Line::ALTERNATING_COLOURS, Line::ALTERNATING_COLOURS, 10, 8, Line::FLIP_OVER_ALL_CARDS, 166, 193);
+        addFinalSlots(505, 73, 10, Line::HORIZONTAL);
+    }
+};
+
+TEST_F(CardEngineTest, AHiddenStockAndItsTwinCentreTheWholeLayout)
+{
+    start<HiddenStockTable>();
+    TableDriver &d = *driver;
+    engine->setSize(1000, 700);
+    // From the hidden stock at 12 to its twin ending at 958: 946 wide, so x = floor(500 - 473) - 12,
+    // and the layout's middle, 485, stands in the window's middle.
+    EXPECT_EQ(d.columns()->parentItem()->x(), 15);
+    EXPECT_EQ(d.stock()->y(), 700 - 10 - 33 - 97) << "the hidden stock sits above the bottom bar";
+}
+
 TEST_F(CardEngineTest, PlaceholderNumbersFollowTheSetting)
 {
     ProbeKlondike *t = table();
