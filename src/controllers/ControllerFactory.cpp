@@ -1,14 +1,19 @@
 #include "controllers/ControllerFactory.h"
 
-#include <QHash>
-
-// Making a rules object needs the complete engine type. Until the card-table
-// engine lands the factory's table is empty and the maker is left out; drop
-// this guard (keeping the include) once cardLibrary/CardEngine.h exists.
-#if __has_include("cardLibrary/CardEngine.h")
 #include "cardLibrary/CardEngine.h"
-#define VELMORA_HAS_CARD_ENGINE 1
-#endif
+#include "controllers/BeleagueredCastleController.h"
+#include "controllers/CitadelController.h"
+#include "controllers/EightOffController.h"
+#include "controllers/FortressController.h"
+#include "controllers/FreecellController.h"
+#include "controllers/GargantuaController.h"
+#include "controllers/KlondikeController.h"
+#include "controllers/PenguinController.h"
+#include "controllers/SeahavenTowersController.h"
+#include "controllers/ThumbAndPouchController.h"
+#include "controllers/WhiteheadController.h"
+
+#include <QHash>
 
 namespace {
 
@@ -33,11 +38,32 @@ std::unique_ptr<CardEngine> rules(Arguments... arguments)
 
 const std::vector<Registration> &registrations()
 {
-    static const std::vector<Registration> table = {};
+    static const std::vector<Registration> table = {
+        {"bakersGame", [] { return rules<FreecellController>(false); }},
+        {"batsford", [] { return rules<GargantuaController>(true); }},
+        {"beleagueredCastle", [] { return rules<BeleagueredCastleController>(false); }},
+        {"chessboard", [] { return rules<FortressController>(true); }},
+        {"citadel", [] { return rules<CitadelController>(); }},
+        {"eightOffAnyCardInSpace", [] { return rules<EightOffController>(false); }},
+        {"eightOffOnlyKingInSpace", [] { return rules<EightOffController>(true); }},
+        {"fortress", [] { return rules<FortressController>(false); }},
+        {"freecell", [] { return rules<FreecellController>(true); }},
+        {"gargantua", [] { return rules<GargantuaController>(false); }},
+        {"klondikeDeal1", [] { return rules<KlondikeController>(1, 1); }},
+        {"klondikeDeal3", [] { return rules<KlondikeController>(3, 1); }},
+        {"klondikeFourDecks", [] { return rules<KlondikeController>(1, 4); }},
+        {"klondikeThreeDecks", [] { return rules<KlondikeController>(1, 3); }},
+        {"klondikeTwoDecks", [] { return rules<KlondikeController>(1, 2); }},
+        {"penguin", [] { return rules<PenguinController>(); }},
+        {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
+        {"streetsAndAlleys", [] { return rules<BeleagueredCastleController>(true); }},
+        {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
+        {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
+        {"whiteheadDeal3", [] { return rules<WhiteheadController>(3); }},
+    };
     return table;
 }
 
-#ifdef VELMORA_HAS_CARD_ENGINE
 const QHash<QString, Maker> &makersByCode()
 {
     static const QHash<QString, Maker> makers = [] {
@@ -48,11 +74,9 @@ const QHash<QString, Maker> &makersByCode()
     }();
     return makers;
 }
-#endif
 
 } // namespace
 
-#ifdef VELMORA_HAS_CARD_ENGINE
 std::unique_ptr<CardEngine> ControllerFactory::newInstanceForData(const QVariant &data) const
 {
     // Only a text names a game; a byte array or a number never does.
@@ -63,7 +87,6 @@ std::unique_ptr<CardEngine> ControllerFactory::newInstanceForData(const QVariant
         return nullptr;
     return make();
 }
-#endif
 
 std::vector<QString> ControllerFactory::registeredCodes()
 {
@@ -89,9 +112,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"americanToad", "AmericanToadController", ""},
         {"auldLangSyne", "AuldLangSyneController", "true"},
         {"bakersDozen", "BakersDozenController", "true, false"},
-        {"bakersGame", "FreecellController", "false"},
-        {"batsford", "GargantuaController", "true"},
-        {"beleagueredCastle", "BeleagueredCastleController", "false"},
         {"betsyRoss", "BetsyRossController", ""},
         {"bisley12Columns", "BisleyController", "12"},
         {"bisley13Columns", "BisleyController", "13"},
@@ -110,8 +130,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"carpetAcesNotFoundations", "CarpetController", "false"},
         {"castlesInSpain", "BakersDozenController", "false, true"},
         {"chameleon", "ChameleonController", ""},
-        {"chessboard", "FortressController", "true"},
-        {"citadel", "CitadelController", ""},
         {"colours", "ColoursController", ""},
         {"contradance", "ContradanceController", ""},
         {"corners", "FourSeasonsController", "true, false"},
@@ -123,24 +141,19 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"eagleWing", "EagleWingController", ""},
         {"easthaven", "EasthavenController", "1"},
         {"easthaven2Decks", "EasthavenController", "2"},
-        {"eightOffAnyCardInSpace", "EightOffController", "false"},
-        {"eightOffOnlyKingInSpace", "EightOffController", "true"},
         {"faerieQueen", "FaerieQueenController", "false"},
         {"fallingStar", "QueenOfItalyController", "true, 8, 11, true"},
         {"fan", "FanController", ""},
         {"flowerGarden", "FlowerGardenController", "6"},
         {"fly", "FrogController", "true"},
         {"following", "FollowingController", ""},
-        {"fortress", "FortressController", "false"},
         {"fortunesFavor", "FortunesFavorController", ""},
         {"fortyAndEight", "FortyThievesController", "false, true, 8"},
         {"fortyThieves", "FortyThievesController", "false, true, 10"},
         {"fourSeasons", "FourSeasonsController", "false, true"},
         {"fourteenOut", "FourteenOutController", ""},
-        {"freecell", "FreecellController", "true"},
         {"frog", "FrogController", "false"},
         {"gaps", "GapsController", ""},
-        {"gargantua", "GargantuaController", "false"},
         {"generalsPatience", "QueenOfItalyController", "false, 9, 13, false"},
         {"germanPatienceNoRedeal", "GermanPatienceController", "0"},
         {"germanPatienceOneRedeal", "GermanPatienceController", "1"},
@@ -155,11 +168,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"intrigue", "IntrigueController", "IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS"},
         {"jubilee", "JubileeController", ""},
         {"kingAlbert", "KingAlbertController", "9, 7"},
-        {"klondikeDeal1", "KlondikeController", "1, 1"},
-        {"klondikeDeal3", "KlondikeController", "3, 1"},
-        {"klondikeFourDecks", "KlondikeController", "1, 4"},
-        {"klondikeThreeDecks", "KlondikeController", "1, 3"},
-        {"klondikeTwoDecks", "KlondikeController", "1, 2"},
         {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true"},
         {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
         {"ladyBetty", "LadyBettyController", ""},
@@ -183,7 +191,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"pasSeul", "PasSeulController", ""},
         {"peekDeal1", "OsmosisController", "true, 1"},
         {"peekDeal3", "OsmosisController", "true, 3"},
-        {"penguin", "PenguinController", ""},
         {"perpetualMotion", "PerpetualMotionController", ""},
         {"pokerSquareAmerican", "PokerSquareController", "false"},
         {"pokerSquareEnglish", "PokerSquareController", "true"},
@@ -198,7 +205,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1"},
         {"scorpionMoveSetsToFoundations", "ScorpionController", "false, 1"},
         {"scotchPatience", "ScotchPatienceController", ""},
-        {"seahavenTowers", "SeahavenTowersController", ""},
         {"sevenDevils", "SevenDevilsController", ""},
         {"shamrocks", "ShamrocksController", ""},
         {"shifting", "ShiftingController", ""},
@@ -219,22 +225,18 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"storehouse", "StorehouseController", ""},
         {"strategy", "StrategyController", ""},
         {"streets", "FortyThievesController", "true, true, 10"},
-        {"streetsAndAlleys", "BeleagueredCastleController", "true"},
         {"sultan", "SultanController", ""},
         {"superFlowerGarden", "LaBelleLucieController", "false, false, false"},
         {"tamOShanter", "AuldLangSyneController", "false"},
         {"theSpark", "TheSparkController", ""},
         {"thirteens", "ThirteensController", ""},
         {"thirtySix", "ThirtySixController", ""},
-        {"thumbAndPouch", "ThumbAndPouchController", ""},
         {"trefoil", "LaBelleLucieController", "true, false, true"},
         {"triPeaksAllCardsFaceUp", "TriPeaksController", "true"},
         {"triPeaksOnlyFirstRowFaceUp", "TriPeaksController", "false"},
         {"variegatedCanfield", "VariegatedCanfieldController", "2"},
         {"vertical", "NestorController", "7"},
         {"westcliff", "WestcliffController", ""},
-        {"whiteheadDeal1", "WhiteheadController", "1"},
-        {"whiteheadDeal3", "WhiteheadController", "3"},
         {"willOTheWisp", "WillOTheWispController", ""},
         {"windmill", "WindmillController", ""},
         {"yukon", "YukonController", "true, 1, 7"},

@@ -1,12 +1,22 @@
 #include "controllers/ControllerFactory.h"
 
 #include "Config.h"
+#include "GlobalVars.h"
+#include "cardLibrary/Card.h"
+#include "cardLibrary/CardEngine.h"
+#include "support/TableDriver.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <functional>
+#include <typeinfo>
 
 namespace {
 
@@ -289,23 +299,122 @@ TEST(ControllerFactoryTest, CatalogueGamesAreMadeByTheRulesOfTheirType)
     EXPECT_EQ(outside, VARIANTS_OUTSIDE_THE_CATALOGUE);
 }
 
-// These need the complete engine type; they run once the card-table engine is in.
-#if __has_include("cardLibrary/CardEngine.h")
-#include "cardLibrary/CardEngine.h"
-
-#include <QMap>
-
-#include <cstdlib>
-#include <cxxabi.h>
-#include <functional>
-#include <typeinfo>
-
 namespace {
 
+using Line = LineOfCardPlaceholders;
+
+// A made rules object, set up and dealt without animations in the mobile
+// edition (a tap picks a card up), seen through the table driver.
+struct Dealt
+{
+    explicit Dealt(CardEngine &engine) : driver(engine), edition(GlobalVars::VERSION)
+    {
+        GlobalVars::VERSION = GlobalVars::MOBILE_VERSION;
+        engine.setup();
+        engine.dealCards();
+    }
+    ~Dealt() { GlobalVars::VERSION = edition; }
+    int foundations() const
+    {
+        int count = 0;
+        for (Line *line : driver.lines())
+            count += line->groupOfPlaceholders && line == driver.foundation(line->currentGroupPlaceholderNumber);
+        return count;
+    }
+    int temporaryLines() const
+    {
+        return static_cast<int>(driver.lines().size()) - foundations() - (driver.waste() ? 1 : 0)
+               - (driver.columns() ? 1 : 0) - 1;
+    }
+    int cardsOnFoundations() const
+    {
+        int count = 0;
+        for (int index = 0; index < foundations(); ++index)
+            count += driver.foundation(index)->getPlaceholder(0).length();
+        return count;
+    }
+    // How many cards one click on the stock turns onto the waste.
+    int cardsPerStockClick()
+    {
+        driver.clickStock();
+        driver.engine().pause(); // the click started the clock
+        return driver.waste()->getPlaceholder(0).length();
+    }
+    TableDriver driver;
+    QString edition;
+};
+
+QStringList argumentsOf(const QString &arguments)
+{
+    return arguments.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
+
+bool flag(const QString &argument)
+{
+    return argument == QLatin1String("true");
+}
+
 // One entry per rules class in the table: whether the object was made with the
-// arguments the registry row passes (as written in EXPECTED).
-using ArgumentCheck = std::function<bool(const CardEngine &engine, const QString &arguments)>;
-const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {};
+// arguments the registry row passes (as written in EXPECTED), told by the table it lays out and deals.
+using ArgumentCheck = std::function<bool(CardEngine &engine, const QString &arguments)>;
+const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
+    {"KlondikeController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         const int perClick = given.value(0).toInt();
+         const int packs = given.value(1).toInt();
+         Dealt table(engine);
+         return table.foundations() == 4 * packs && engine.allCardsRandom->size() == 52 * packs
+                && table.driver.columns()->numberOfPlaceholders == 5 + 2 * packs && engine.maxRedeals == -1
+                && table.cardsPerStockClick() == perClick;
+     }},
+    {"GargantuaController",
+     [](CardEngine &engine, const QString &arguments) {
+         const bool kingSlots = flag(arguments);
+         Dealt table(engine);
+         return table.temporaryLines() == (kingSlots ? 1 : 0) && engine.maxRedeals == (kingSlots ? 0 : 1)
+                && engine.allCardsRandom->size() == 104;
+     }},
+    {"WhiteheadController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return engine.maxRedeals == 0 && table.cardsPerStockClick() == arguments.toInt();
+     }},
+    {"FreecellController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.driver.columns()->buildStackOption
+                == (flag(arguments) ? Line::ALTERNATING_COLOURS : Line::SAME_SUIT);
+     }},
+    {"EightOffController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.driver.columns()->cardInSpace()
+                == (flag(arguments) ? Line::ALLOW_ONLY_KING_AT_POSITION : Line::ALLOW_ALL_CARDS_AT_POSITION);
+     }},
+    {"BeleagueredCastleController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.cardsOnFoundations() == (flag(arguments) ? 4 : 0);
+     }},
+    {"FortressController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.driver.columns()->moveStackOption
+                == (flag(arguments) ? Line::CANNOT_MOVE_CARDS : Line::SAME_SUIT);
+     }},
+    {"ThumbAndPouchController", [](CardEngine &engine, const QString &arguments) {
+         return arguments.isEmpty() && engine.maxRedeals == 0;
+     }},
+    {"SeahavenTowersController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"PenguinController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    // Citadel passes true to its base: the aces, and what follows them in suit, go up as they are dealt.
+    {"CitadelController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.cardsOnFoundations() >= 4;
+     }},
+};
 
 QString classNameOf(const CardEngine &engine)
 {
@@ -348,4 +457,3 @@ TEST(ControllerFactoryTest, AnythingButAnExactRegisteredCodeMakesNothing)
     for (const QString &code : pendingCodes())
         EXPECT_EQ(factory.newInstanceForData(code), nullptr) << code.toStdString();
 }
-#endif

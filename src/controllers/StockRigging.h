@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class Card;
+class LineOfCardPlaceholders;
+
+// Rigs the deck of a table whose deal needs chosen cards first. Called from a
+// rules class's randomizeCardOrder after the table's own has made every card on
+// the stock: the chosen cards are lifted out of the stock, alone and without
+// undo records, and put back on top, so that they are dealt first. The deck
+// order allCardsRandom is left as it was, so a restart rigs the same cards.
+namespace StockRigging {
+
+// Walks the stock from its top card down and takes out each card that wanted
+// accepts, until count cards are held (every such card when count is -1).
+// The cards come back in the order met.
+std::vector<Card *> takeOut(LineOfCardPlaceholders *stock, const std::function<bool(const Card *)> &wanted,
+                            int count = -1);
+
+// Puts the cards back on top of the stock in list order: the last one lies on
+// top and is dealt first.
+void putOnTop(LineOfCardPlaceholders *stock, const std::vector<Card *> &cards);
+
+} // namespace StockRigging

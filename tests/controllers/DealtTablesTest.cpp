@@ -1,0 +1,104 @@
+#include "support/RulesFixture.h"
+
+#include "cardLibrary/Card.h"
+
+namespace {
+
+struct DealtTable
+{
+    const char *code;
+    // Per line, each pile as cards/face-up cards; the foundations as cards per foundation.
+    const char *shape;
+};
+
+// Dealt from the fixture's unshuffled deck, so the king of spades comes first
+// and the ace of hearts last.
+const std::vector<DealtTable> DEALT_TABLES = {
+    {"klondikeDeal1", "stock 24/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | foundations 0 0 0 0"},
+    {"klondikeDeal3", "stock 24/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | foundations 0 0 0 0"},
+    {"klondikeTwoDecks",
+     "stock 59/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 8/1 9/1 | foundations 0 0 0 0 0 0 0 0"},
+    {"klondikeThreeDecks", "stock 90/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1"
+                           " | foundations 0 0 0 0 0 0 0 0 0 0 0 0"},
+    {"klondikeFourDecks", "stock 117/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1"
+                          " | foundations 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+    {"batsford", "stock 59/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 8/1 9/1 | slots0 0/0 0/0 0/0"
+                 " | foundations 0 0 0 0 0 0 0 0"},
+    {"gargantua", "stock 59/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 8/1 9/1 | foundations 0 0 0 0 0 0 0 0"},
+    {"thumbAndPouch", "stock 24/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | foundations 0 0 0 0"},
+    {"whiteheadDeal1", "stock 24/0 | waste 0/0 | columns 1/1 2/2 3/3 4/4 5/5 6/6 7/7 | foundations 0 0 0 0"},
+    {"whiteheadDeal3", "stock 24/0 | waste 0/0 | columns 1/1 2/2 3/3 4/4 5/5 6/6 7/7 | foundations 0 0 0 0"},
+    {"freecell", "stock 0/0 | columns 7/7 7/7 7/7 7/7 6/6 6/6 6/6 6/6 | slots0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    {"bakersGame", "stock 0/0 | columns 7/7 7/7 7/7 7/7 6/6 6/6 6/6 6/6 | slots0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    {"eightOffAnyCardInSpace", "stock 0/0 | columns 6/6 6/6 6/6 6/6 6/6 6/6 6/6 6/6"
+                               " | slots0 1/1 1/1 1/1 1/1 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    {"eightOffOnlyKingInSpace", "stock 0/0 | columns 6/6 6/6 6/6 6/6 6/6 6/6 6/6 6/6"
+                                " | slots0 1/1 1/1 1/1 1/1 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    {"seahavenTowers", "stock 0/0 | columns 5/5 5/5 5/5 5/5 5/5 5/5 5/5 5/5 5/5 5/5"
+                       " | slots0 1/1 1/1 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    // The king of spades sets the base rank; the other kings go up as they come.
+    {"penguin", "stock 0/0 | columns 7/7 7/7 7/7 7/7 7/7 7/7 7/7 | slots0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
+                " | foundations 1 1 1 0"},
+    {"beleagueredCastle", "stock 0/0 | slots0 7/7 7/7 6/6 6/6 | slots1 7/7 7/7 6/6 6/6 | foundations 0 0 0 0"},
+    {"streetsAndAlleys", "stock 0/0 | slots0 6/6 6/6 6/6 6/6 | slots1 6/6 6/6 6/6 6/6 | foundations 1 1 1 1"},
+    // Each ace comes after the rest of its suit: it alone goes up, and the
+    // rows whose turn it was (left 2, right 0, left 3, right 1) go without.
+    {"citadel", "stock 0/0 | slots0 7/7 7/7 5/5 5/5 | slots1 6/6 6/6 6/6 6/6 | foundations 1 1 1 1"},
+    {"fortress", "stock 0/0 | columns 6/6 5/5 5/5 5/5 5/5 5/5 5/5 5/5 5/5 6/6 | foundations 0 0 0 0"},
+    {"chessboard", "stock 0/0 | columns 6/6 5/5 5/5 5/5 5/5 5/5 5/5 5/5 5/5 6/6 | foundations 0 0 0 0"},
+};
+
+class DealtTablesTest : public RulesFixture
+{
+protected:
+    static QString piles(const Line *line)
+    {
+        QStringList piles;
+        for (int pile = 0; pile < line->numberOfPlaceholders; ++pile) {
+            int faceUp = 0;
+            for (auto node = line->getPlaceholder(pile).head(); node; node = node->next())
+                faceUp += node->item->showingBack() ? 0 : 1;
+            piles << QStringLiteral("%1/%2").arg(line->getPlaceholder(pile).length()).arg(faceUp);
+        }
+        return piles.join(QLatin1Char(' '));
+    }
+
+    QString shape() const
+    {
+        const TableDriver &d = *driver;
+        QStringList parts{QStringLiteral("stock ") + piles(d.stock())};
+        if (d.waste())
+            parts << QStringLiteral("waste ") + piles(d.waste());
+        if (d.columns())
+            parts << QStringLiteral("columns ") + piles(d.columns());
+        QStringList foundations;
+        for (Line *line : d.lines()) {
+            if (line->currentGroupPlaceholderNumber < 0)
+                continue;
+            if (line == d.foundation(line->currentGroupPlaceholderNumber))
+                foundations << QString::number(line->getPlaceholder(0).length());
+            else
+                parts << QStringLiteral("slots%1 ").arg(line->currentGroupPlaceholderNumber) + piles(line);
+        }
+        parts << QStringLiteral("foundations ") + foundations.join(QLatin1Char(' '));
+        return parts.join(QStringLiteral(" | "));
+    }
+};
+
+TEST_F(DealtTablesTest, EveryGameIsDealtAsItsRulesSay)
+{
+    for (const DealtTable &row : DEALT_TABLES) {
+        SCOPED_TRACE(row.code);
+        CardEngine *table = deal(QString::fromLatin1(row.code));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(shape(), QString::fromLatin1(row.shape));
+        EXPECT_EQ(table->moves, 0);
+        EXPECT_EQ(table->undoNumber, -1);
+        EXPECT_TRUE(table->undoArray.isEmpty()) << "the deal cannot be undone";
+        EXPECT_TRUE(table->allowInteraction());
+        EXPECT_FALSE(table->won());
+        EXPECT_EQ(driver->invariantViolations(), QString());
+    }
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "support/DeckOrder.h"
+
+#include "support/CardNotation.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace DeckOrder {
+namespace {
+
+CardRecord record(const QString &notation)
+{
+    const CardNotation::Spec spec = CardNotation::parse(notation);
+    return CardRecord{spec.number, spec.suit, spec.colour};
+}
+
+// Every card of the packs, king of spades first, ace of hearts last.
+QList<CardRecord> fillers(int packs)
+{
+    static const QStringList suits{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("H")};
+    static const QString ranks = QStringLiteral("KQJT98765432A");
+    QList<CardRecord> cards;
+    for (int pack = 0; pack < packs; ++pack) {
+        for (const QString &suit : suits) {
+            for (const QChar rank : ranks)
+                cards.append(record(rank + suit));
+        }
+    }
+    return cards;
+}
+
+} // namespace
+
+QList<CardRecord> dealing(const std::map<int, QString> &cardsByDealIndex, int packs)
+{
+    QList<CardRecord> left = fillers(packs);
+    const int size = static_cast<int>(left.size());
+    QList<CardRecord> dealt(size);
+    QList<bool> named(size, false);
+    for (const auto &[index, notation] : cardsByDealIndex) {
+        const CardRecord wanted = record(notation);
+        left.removeOne(wanted);
+        dealt[index] = wanted;
+        named[index] = true;
+    }
+    int next = 0;
+    for (int index = 0; index < size; ++index) {
+        if (!named[index])
+            dealt[index] = left.at(next++);
+    }
+    // The table deals its order from the last entry.
+    std::reverse(dealt.begin(), dealt.end());
+    return dealt;
+}
+
+QList<CardRecord> dealtInOrder(const QString &cards)
+{
+    std::map<int, QString> byIndex;
+    const QStringList names = cards.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int index = 0; index < names.size(); ++index)
+        byIndex[index] = names.at(index);
+    return dealing(byIndex, 1);
+}
+
+} // namespace DeckOrder

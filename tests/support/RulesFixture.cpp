@@ -1,0 +1,88 @@
+#include "support/RulesFixture.h"
+
+#include "cardLibrary/Card.h"
+#include "controllers/ControllerFactory.h"
+#include "support/CardNotation.h"
+
+#include <QRegularExpression>
+
+CardEngine *RulesFixture::deal(const QString &code, const std::optional<QList<CardRecord>> &order)
+{
+    std::unique_ptr<CardEngine> made = ControllerFactory().newInstanceForData(code);
+    if (!made) {
+        ADD_FAILURE() << "no rules for " << code.toStdString();
+        return nullptr;
+    }
+    if (order)
+        made->allCardsRandom = order;
+    CardEngine *table = made.release();
+    adopt(table);
+    return table;
+}
+
+RulesFixture::Line *RulesFixture::pileNamed(const QString &name, int *pile) const
+{
+    static const QRegularExpression pattern(QStringLiteral("^(stock|waste|columns|slots|foundation)(\\d*)(?:\\.(\\d+))?$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return nullptr;
+    const QString kind = match.captured(1);
+    const int number = match.captured(2).toInt();
+    *pile = match.captured(3).toInt();
+    Line *line = nullptr;
+    if (kind == QLatin1String("stock"))
+        line = driver->stock();
+    else if (kind == QLatin1String("waste"))
+        line = driver->waste();
+    else if (kind == QLatin1String("columns"))
+        line = driver->columns();
+    else if (kind == QLatin1String("slots"))
+        line = driver->temporaryLine(number);
+    else
+        line = driver->foundation(number);
+    return line && *pile < line->numberOfPlaceholders ? line : nullptr;
+}
+
+Card *RulesFixture::faceUpCard(const QString &notation) const
+{
+    const QString wanted = notation.toUpper();
+    Card *found = nullptr;
+    for (Card *card : driver->allCards()) {
+        if (card->showingBack() || CardNotation::write(card) != wanted)
+            continue;
+        const Line *line = card->placeholders;
+        if (line && line->getPlaceholder(card->currentPlaceholderNumber).tailItem() == card)
+            return card;
+        if (!found)
+            found = card;
+    }
+    return found;
+}
+
+QString RulesFixture::pileText(const QString &name) const
+{
+    int pile = 0;
+    const Line *line = pileNamed(name, &pile);
+    return line ? CardNotation::pile(line, pile) : QStringLiteral("(no pile %1)").arg(name);
+}
+
+void RulesFixture::play(const std::vector<Step> &steps)
+{
+    for (const Step &step : steps) {
+        SCOPED_TRACE((step.card + QStringLiteral(" onto ") + step.target).toStdString());
+        Card *card = faceUpCard(step.card);
+        int pile = 0;
+        Line *target = pileNamed(step.target, &pile);
+        ASSERT_NE(card, nullptr) << "no face-up " << step.card.toStdString() << "\n" << driver->dump().toStdString();
+        ASSERT_NE(target, nullptr) << "no pile " << step.target.toStdString();
+        const bool moved = driver->drag(card, target, pile);
+        driver->settle();
+        if (step.outcome == MOVES) {
+            EXPECT_TRUE(moved && card->placeholders == target && card->currentPlaceholderNumber == pile)
+                << "refused\n" << driver->dump().toStdString();
+        } else {
+            EXPECT_FALSE(moved) << "moved\n" << driver->dump().toStdString();
+        }
+        ASSERT_EQ(driver->invariantViolations(), QString());
+    }
+}
