@@ -1,8 +1,11 @@
 #include "support/RulesFixture.h"
 
 #include "cardLibrary/Card.h"
+#include "cardLibrary/Placeholder.h"
 #include "controllers/ControllerFactory.h"
+#include "library/display/TextField.h"
 #include "support/CardNotation.h"
+#include "support/DeckOrder.h"
 
 #include <QRegularExpression>
 
@@ -66,7 +69,25 @@ QString RulesFixture::pileText(const QString &name) const
     return line ? CardNotation::pile(line, pile) : QStringLiteral("(no pile %1)").arg(name);
 }
 
-void RulesFixture::play(const std::vector<Step> &steps)
+QString RulesFixture::slotRank(const QString &name) const
+{
+    int pile = 0;
+    const Line *line = pileNamed(name, &pile);
+    if (!line || pile >= static_cast<int>(line->placeholdersDisplay.size()))
+        return QStringLiteral("(no slot %1)").arg(name);
+    const AdvancedClip *numbers = line->placeholdersDisplay.at(static_cast<size_t>(pile))->numbers();
+    if (!numbers || !numbers->isVisible())
+        return QString();
+    return QStringLiteral("A23456789TJQK").mid(numbers->currentFrame() - 1, 1);
+}
+
+QString RulesFixture::stockInfoText() const
+{
+    const Line *stock = driver->stock();
+    return stock->placeholdersDisplay.empty() ? QString() : stock->placeholdersDisplay.front()->infoText()->text();
+}
+
+void RulesFixture::play(const Steps &steps)
 {
     for (const Step &step : steps) {
         SCOPED_TRACE((step.card + QStringLiteral(" onto ") + step.target).toStdString());
@@ -85,4 +106,29 @@ void RulesFixture::play(const std::vector<Step> &steps)
         }
         ASSERT_EQ(driver->invariantViolations(), QString());
     }
+}
+
+void RulesFixture::playCases(const std::vector<MoveCase> &cases)
+{
+    for (const MoveCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(deal(QString::fromLatin1(row.code), DeckOrder::dealing(row.dealt, row.packs)), nullptr);
+        play(row.steps);
+    }
+}
+
+Steps eachOnto(const QString &cards, const QString &target)
+{
+    Steps steps;
+    for (const QString &card : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        steps.push_back({card, target, MOVES});
+    return steps;
+}
+
+Steps join(std::initializer_list<Steps> parts)
+{
+    Steps steps;
+    for (const Steps &part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,31 @@
 // its code, set up and dealt, here on stepped time without animations. Moves
 // are written as steps (drag this card onto that pile: it moves, or it is
 // refused) that name piles as the table driver's dump does.
+// One move of a test: drag the card, with the cards above it, onto the pile.
+enum class Outcome { Moves, Refused };
+inline constexpr Outcome MOVES = Outcome::Moves;
+inline constexpr Outcome REFUSED = Outcome::Refused;
+struct Step
+{
+    QString card;
+    QString target;
+    Outcome outcome;
+};
+using Steps = std::vector<Step>;
+// Each card of the list ("AH 2H 3H") in turn onto the same pile, each expected to move.
+Steps eachOnto(const QString &cards, const QString &target);
+Steps join(std::initializer_list<Steps> parts);
+
+// A position dealt from chosen cards (deal index, card) and the steps played on it.
+struct MoveCase
+{
+    const char *name;
+    const char *code;
+    std::map<int, QString> dealt;
+    Steps steps;
+    int packs = 1;
+};
+
 class RulesFixture : public EngineFixture
 {
 protected:
@@ -30,17 +57,12 @@ protected:
     // The face-up card of that notation, a pile's top card before any other.
     Card *faceUpCard(const QString &notation) const;
     QString pileText(const QString &name) const;
+    // The rank mark an empty pile's slot shows ("A" to "K"), or "" when none shows.
+    QString slotRank(const QString &name) const;
+    QString stockInfoText() const;
 
-    enum class Outcome { Moves, Refused };
-    static constexpr Outcome MOVES = Outcome::Moves;
-    static constexpr Outcome REFUSED = Outcome::Refused;
-    struct Step
-    {
-        QString card;
-        QString target;
-        Outcome outcome;
-    };
     // Drags each step's card, with the cards above it, onto its target pile and
     // checks the outcome and the table's invariants after each step.
-    void play(const std::vector<Step> &steps);
+    void play(const Steps &steps);
+    void playCases(const std::vector<MoveCase> &cases);
 };
