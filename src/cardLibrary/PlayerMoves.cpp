@@ -32,6 +32,13 @@ bool PlayerMoves::inPendingSelection(const Card *card) const
     return pending && pending->contains(const_cast<Card *>(card));
 }
 
+bool PlayerMoves::pendingSelectionIsWhole(const Cards &cards) const
+{
+    // An undo, a redo or the finish command may have moved cards onto or off them since.
+    Card *head = cards.headItem();
+    return head && head->placeholders && head->placeholders->selectCards(head).toVector() == cards.toVector();
+}
+
 // --- highlight and pointer-out ------------------------------------------------------
 
 void PlayerMoves::highlightIfMovable(Card *card)
@@ -106,6 +113,9 @@ void PlayerMoves::press(const PointerEvent &event)
     if (!card->highlighted)
         return;
     Line *line = card->placeholders;
+    // A highlight kept from before the table changed (a pending card covered by an undo since) is no licence.
+    if (!line->canCardBeMoved(card, e.previouslySelectedCards.has_value()))
+        return;
     e.selectedCards = line->selectCards(card);
     for (Card *each : e.selectedCards->toVector()) {
         each->previousX = each->x();
@@ -380,7 +390,7 @@ void PlayerMoves::moveSelectionOntoPressedCard()
     Line *line = target->placeholders;
     if (!line || !head || !head->placeholders)
         return;
-    if (target->lineOfPlaceholders == e.finalSlots && cards.length() > 1)
+    if ((target->lineOfPlaceholders == e.finalSlots && cards.length() > 1) || !pendingSelectionIsWhole(cards))
         return;
     if (!line->canSetOfCardsCanBeMovedOrBuiltOn(target, head, line->buildStackOption, cards.length()))
         return;
@@ -482,7 +492,7 @@ void PlayerMoves::slotPressed(const PointerEvent &event)
     Line *line = slot->placeholders;
     const int pile = slot->currentPlaceholderNumber;
     const bool tooManyForAFoundation = line->groupOfPlaceholders == e.finalSlots && cards.length() > 1;
-    if (head && head->placeholders && !tooManyForAFoundation
+    if (head && pendingSelectionIsWhole(cards) && !tooManyForAFoundation
         && line->canSetOfCardsCanBeMovedOrBuiltOn(nullptr, head, line->buildStackOption, cards.length())
         && e.doAnythingWithCardBeforeRemove(head, cards, line, pile)) {
         moveCards(head, cards, line, pile);

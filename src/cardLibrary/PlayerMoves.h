@@ -48,6 +48,8 @@ public:
 
 private:
     bool inPendingSelection(const Card *card) const;
+    // Whether the pending cards are still their first card and all that lies on it, as the press took them.
+    bool pendingSelectionIsWhole(const Cards &cards) const;
     void releaseWithPendingSelection(const PointerEvent &event);
     void releaseCards(const PointerEvent &event);
     void mobilePointerOut(const PointerEvent &event, Card *card);

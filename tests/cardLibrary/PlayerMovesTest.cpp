@@ -273,4 +273,45 @@ TEST_F(PlayerMovesTest, AnAnimatedChainEndsInOneWin)
     EXPECT_EQ(won.count(), 1) << "no pass runs on a won table";
 }
 
+TEST_F(PlayerMovesTest, AHighlightKeptFromBeforeACardWasCoveredPicksNothingUp)
+{
+    table();
+    TableDriver &d = *driver;
+    Card *queen = find(QStringLiteral("QC"));
+    place(queen, d.columns(), 1);
+    d.clickStock();
+    Card *jack = d.card(d.waste());
+    ASSERT_EQ(CardNotation::write(jack), QStringLiteral("JD"));
+    d.click(jack); // no target: pending, and a pending card keeps its highlight
+    d.releaseOnBackground();
+    ASSERT_FALSE(d.selectionPending());
+    d.clickStock();
+    ASSERT_EQ(pile(d.waste()), QStringLiteral("JD TD"));
+    d.click(jack);
+    d.click(queen);
+    EXPECT_EQ(pile(d.waste()), QStringLiteral("JD TD")) << "the waste gives up its top card alone";
+    EXPECT_EQ(d.invariantViolations(), QString());
+}
+
+TEST_F(PlayerMovesTest, APendingCardCoveredByARedoGoesNowhere)
+{
+    MiniKlondike *t = table();
+    TableDriver &d = *driver;
+    Card *queen = find(QStringLiteral("QC"));
+    place(queen, d.columns(), 1);
+    d.clickStock();
+    d.clickStock();
+    t->undo();
+    Card *jack = d.card(d.waste());
+    ASSERT_EQ(CardNotation::write(jack), QStringLiteral("JD"));
+    d.click(jack);
+    ASSERT_TRUE(d.selectionPending());
+    t->redo();
+    ASSERT_EQ(pile(d.waste()), QStringLiteral("JD TD"));
+    d.click(queen);
+    EXPECT_EQ(pile(d.waste()), QStringLiteral("JD TD")) << "the ten is not left behind in no pile";
+    EXPECT_EQ(pile(d.columns(), 1).right(2), QStringLiteral("QC"));
+    EXPECT_EQ(d.invariantViolations(), QString());
+}
+
 } // namespace
