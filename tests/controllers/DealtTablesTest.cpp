@@ -1,6 +1,11 @@
 #include "support/RulesFixture.h"
 
 #include "cardLibrary/Card.h"
+#include "controllers/ControllerFactory.h"
+
+#include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +103,55 @@ TEST_F(DealtTablesTest, EveryGameIsDealtAsItsRulesSay)
         EXPECT_TRUE(table->allowInteraction());
         EXPECT_FALSE(table->won());
         EXPECT_EQ(driver->invariantViolations(), QString());
+    }
+}
+
+// Every card goes onto the foundations as they stand after the deal (the
+// Chessboard base card chosen first), from each one's start rank on, but the
+// last, which lies alone on the tableau: playing it wins the game.
+TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
+{
+    for (const QString &code : ControllerFactory::registeredCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        CardEngine *table = deal(code);
+        TableDriver &d = *driver;
+        if (code == QLatin1String("chessboard"))
+            d.click(d.card(d.columns(), 0));
+        QSignalSpy won(table, &CardEngine::gameWon);
+        std::vector<Card *> cards = d.allCards();
+        for (Card *card : cards) {
+            card->placeholders->removeCards({card});
+            if (card->showingBack())
+                card->turnover();
+        }
+        // The foundations' cards in order, each with its foundation.
+        std::vector<std::pair<Card *, Line *>> homes;
+        for (Line *line : d.lines()) {
+            if (line->groupOfPlaceholders == nullptr || line != d.foundation(line->currentGroupPlaceholderNumber))
+                continue;
+            const QString suit = line->restrictedSuits.value(0);
+            for (int step = 0; step < 13; ++step) {
+                const int rank = (line->cardInSpace() - 1 + step) % 13 + 1;
+                auto found = std::find_if(cards.begin(), cards.end(), [&](Card *card) {
+                    return card && card->number == rank && card->suit == suit;
+                });
+                ASSERT_NE(found, cards.end()) << "no " << rank << " of " << suit.toStdString() << " left";
+                homes.emplace_back(*found, line);
+                *found = nullptr;
+            }
+        }
+        ASSERT_EQ(homes.size(), cards.size());
+        const auto [last, home] = homes.back();
+        homes.pop_back();
+        for (const auto &[card, line] : homes)
+            line->addCard(card, 0, false, -1, true, false);
+        Line *tableau = d.columns() ? d.columns() : d.temporaryLine(0);
+        tableau->addCard(last, 0, false, -1, true, false);
+        ASSERT_TRUE(d.drag(last, home, 0)) << d.dump().toStdString();
+        EXPECT_TRUE(table->won());
+        EXPECT_EQ(won.count(), 1);
+        EXPECT_EQ(table->score, static_cast<int>(cards.size()));
+        EXPECT_FALSE(table->allowInteraction());
     }
 }
 
