@@ -22,7 +22,7 @@ LentDialog::LentDialog(std::shared_ptr<SharedObject> store) : Panel(std::move(st
     wireCloseButton(look->box()->childAs<DialogButton>(QStringLiteral("closeButton")));
 }
 
-GameFixture::GameFixture() : edition(GlobalVars::VERSION), windows(std::make_shared<WindowStack>())
+GameFixture::GameFixture(Rules rulesFrom) : edition(GlobalVars::VERSION), windows(std::make_shared<WindowStack>())
 {
     GlobalVars::VERSION = GlobalVars::MOBILE_VERSION;
     scene.setSceneRect(0, 0, WIDTH, HEIGHT);
@@ -30,8 +30,11 @@ GameFixture::GameFixture() : edition(GlobalVars::VERSION), windows(std::make_sha
     player->options->showAnimations = false;
     player->options->autoComplete = false;
 
-    auto factory = std::make_unique<TestRulesFactory>();
-    rules = factory.get();
+    std::unique_ptr<TestRulesFactory> factory;
+    if (rulesFrom == Rules::TestTable) {
+        factory = std::make_unique<TestRulesFactory>();
+        rules = factory.get();
+    }
     game.reset(AdvancedClip::create<Game>(store, windows, std::move(factory)));
     scene.addItem(game.get());
     QObject::connect(game.get(), &Game::showMainMenu, [this] { ++mainMenuShown; });

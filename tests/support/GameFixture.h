@@ -39,7 +39,10 @@ protected:
     static constexpr int WIDTH = 1024;
     static constexpr int HEIGHT = 700;
 
-    GameFixture();
+    // Where the screen's rules objects come from: the test table, or the game registry's own.
+    enum class Rules { TestTable, Registry };
+
+    explicit GameFixture(Rules rules = Rules::TestTable);
     ~GameFixture() override;
 
     // startGame and dealCards, as the main menu calls them.
@@ -66,6 +69,7 @@ protected:
     std::shared_ptr<SharedObject> store = std::make_shared<SharedObject>();
     std::shared_ptr<PlayerRecord> player = std::make_shared<PlayerRecord>(QStringLiteral("ann"));
     std::shared_ptr<WindowStack> windows;
+    // None with the game registry.
     TestRulesFactory *rules = nullptr;
     std::unique_ptr<Game> game;
     LentDialog *help = nullptr;
