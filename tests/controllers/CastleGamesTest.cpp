@@ -54,21 +54,15 @@ const std::map<int, QString> EMPTY_THIRD_ROWS = {{46, "AH"}, {38, "2H"}, {30, "3
 const Steps EMPTYING_THIRD_ROWS = join({eachOnto(QStringLiteral("AH 2H 3H 4H 5H 6H"), QStringLiteral("foundation0")),
                                         eachOnto(QStringLiteral("AD 2D 3D 4D 5D 6D"), QStringLiteral("foundation1"))});
 
-std::map<int, QString> plus(std::map<int, QString> cards, const std::map<int, QString> &more)
-{
-    cards.insert(more.begin(), more.end());
-    return cards;
-}
-
 const std::vector<MoveCase> MOVE_CASES = {
     {"beleaguered castle: with one empty row in each wing a run of 3 moves, a run of 4 does not",
      "beleagueredCastle",
-     plus(EMPTY_THIRD_ROWS, {{32, "9S"}, {40, "8C"}, {48, "7S"}, {50, "TC"}, {25, "JS"}, {33, "TD"}, {41, "9C"},
+     DeckOrder::with(EMPTY_THIRD_ROWS, {{32, "9S"}, {40, "8C"}, {48, "7S"}, {50, "TC"}, {25, "JS"}, {33, "TD"}, {41, "9C"},
                              {49, "8D"}, {51, "QS"}, {44, "JH"}}),
      join({EMPTYING_THIRD_ROWS,
            {{"JS", "slots1.1", REFUSED}, {"9S", "slots0.1", MOVES}, {"TD", "slots0.2", MOVES}}})},
     {"beleaguered castle: any card goes onto any card one rank higher, and into an empty row", "beleagueredCastle",
-     plus(EMPTY_THIRD_ROWS, {{48, "8C"}, {49, "9C"}, {50, "7S"}, {51, "KS"}}),
+     DeckOrder::with(EMPTY_THIRD_ROWS, {{48, "8C"}, {49, "9C"}, {50, "7S"}, {51, "KS"}}),
      join({{{"8C", "slots1.0", MOVES}, {"7S", "slots1.0", MOVES}}, EMPTYING_THIRD_ROWS,
            {{"KS", "slots0.3", MOVES}}})},
     {"fortress: the 7 of spades goes onto the 6 of spades, not the 6 of hearts", "fortress",

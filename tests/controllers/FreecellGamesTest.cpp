@@ -8,12 +8,6 @@ namespace {
 
 using FreecellGamesTest = RulesFixture;
 
-std::map<int, QString> plus(std::map<int, QString> cards, const std::map<int, QString> &more)
-{
-    cards.insert(more.begin(), more.end());
-    return cards;
-}
-
 // Deal indices: round eight columns, column c takes c, c + 8, ..., so its top
 // card is index 48 + c (columns 0 to 3) or 40 + c (4 to 7). Seahaven Towers
 // deals round ten columns, tops 40 + c. Penguin's other base-rank cards are
@@ -50,7 +44,7 @@ const std::vector<MoveCase> MOVE_CASES = {
            {{"AC", "foundation2", MOVES}, {"AS", "foundation3", MOVES}, {"KD", "slots0.0", MOVES},
             {"KC", "slots0.1", MOVES}, {"8H", "columns.7", REFUSED}, {"8H", "columns.1", MOVES}}})},
     {"eight off, kings only: a queen stays out of an empty column, which is no space for a run",
-     "eightOffOnlyKingInSpace", plus(EIGHT_OFF, {{37, "KC"}}),
+     "eightOffOnlyKingInSpace", DeckOrder::with(EIGHT_OFF, {{37, "KC"}}),
      join({EIGHT_OFF_SPACE,
            {{"QC", "columns.7", REFUSED}, {"9S", "columns.1", MOVES}, {"9D", "columns.3", REFUSED},
             {"KC", "columns.7", MOVES}}})},
@@ -65,12 +59,12 @@ const std::vector<MoveCase> MOVE_CASES = {
             {"QC", "columns.9", REFUSED}, {"9S", "columns.1", MOVES}, {"9D", "columns.3", REFUSED},
             {"KC", "columns.9", MOVES}}})},
     {"penguin from a 6: the foundations run 6 to king, then the ace; an empty column takes only a 5", "penguin",
-     plus(PENGUIN_SIXES, {{48, "7H"}, {41, "8H"}, {34, "9H"}, {27, "TH"}, {20, "JH"}, {13, "QH"}, {6, "KH"},
+     DeckOrder::with(PENGUIN_SIXES, {{48, "7H"}, {41, "8H"}, {34, "9H"}, {27, "TH"}, {20, "JH"}, {13, "QH"}, {6, "KH"},
                           {47, "AH"}, {46, "QC"}, {45, "5C"}}),
      join({eachOnto(QStringLiteral("7H 8H 9H TH JH QH KH AH"), QStringLiteral("foundation0")),
            {{"QC", "columns.6", REFUSED}, {"5C", "columns.6", MOVES}}})},
     {"penguin: a run in suit of any length moves with every cell taken; a king goes onto an ace", "penguin",
-     plus(PENGUIN_SIXES, {{2, "KD"}, {9, "QD"}, {16, "JD"}, {23, "TD"}, {30, "9D"}, {37, "8D"}, {44, "7D"},
+     DeckOrder::with(PENGUIN_SIXES, {{2, "KD"}, {9, "QD"}, {16, "JD"}, {23, "TD"}, {30, "9D"}, {37, "8D"}, {44, "7D"},
                           {43, "AD"}, {42, "2C"}, {45, "3C"}, {46, "4C"}, {47, "5C"}, {48, "7C"}, {35, "8C"},
                           {38, "9C"}}),
      {{"2C", "slots0.0", MOVES}, {"3C", "slots0.1", MOVES}, {"4C", "slots0.2", MOVES}, {"5C", "slots0.3", MOVES},

@@ -54,13 +54,10 @@ QList<CardRecord> dealing(const std::map<int, QString> &cardsByDealIndex, int pa
     return dealt;
 }
 
-QList<CardRecord> dealtInOrder(const QString &cards)
+std::map<int, QString> with(std::map<int, QString> cards, const std::map<int, QString> &more)
 {
-    std::map<int, QString> byIndex;
-    const QStringList names = cards.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int index = 0; index < names.size(); ++index)
-        byIndex[index] = names.at(index);
-    return dealing(byIndex, 1);
+    cards.insert(more.begin(), more.end());
+    return cards;
 }
 
 } // namespace DeckOrder

@@ -16,7 +16,7 @@ namespace DeckOrder {
 
 QList<CardRecord> dealing(const std::map<int, QString> &cardsByDealIndex, int packs = 1);
 
-// The cards in the order they are dealt, first dealt first (notation "AH 2H ...").
-QList<CardRecord> dealtInOrder(const QString &cards);
+// The cards named by deal index with those of `more` added.
+std::map<int, QString> with(std::map<int, QString> cards, const std::map<int, QString> &more);
 
 } // namespace DeckOrder
