@@ -354,6 +354,15 @@ void Game::recordPlay()
     m_currentGameData = std::make_shared<PlayRecord>(m_cardEngine->moves, m_cardEngine->time, m_cardEngine->score);
     stats->lossesData.append(m_currentGameData);
     m_menu->currentGameData = m_currentGameData;
+    storeChanged();
+}
+
+// Play records are written in place; the store writes them out soon after, so a
+// win finished by automatic moves is kept even if the program is killed next.
+void Game::storeChanged()
+{
+    if (sharedObject)
+        sharedObject->changed();
 }
 
 GameStats *Game::statsOfCurrentGame() const
@@ -377,6 +386,7 @@ void Game::onWonGame()
         stats->lossesData.removeAll(m_currentGameData);
         stats->winsData.append(m_currentGameData);
         m_currentGameData->status = PlayRecord::STATUS_NOT_UPLOADED;
+        storeChanged();
     }
     m_wonWindow->displayStats(m_currentGameName, m_cardEngine->showAnimations);
     m_wonWindow->setShown(true);
@@ -564,8 +574,10 @@ void Game::onYesButtonPressed()
 {
     playButtonSound();
     hideQuestion();
-    if (m_currentGameData)
+    if (m_currentGameData) {
         m_currentGameData->status = PlayRecord::STATUS_NOT_UPLOADED;
+        storeChanged();
+    }
     hideMenu();
     const QString action = m_quitPopUp->action;
     if (action == NEW_GAME)

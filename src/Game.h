@@ -118,6 +118,7 @@ private:
     void onMovesChanged();
     void onWonGame();
     void recordPlay();
+    void storeChanged();
     GameStats *statsOfCurrentGame() const;
     void onLostGame();
     void onUndoLost();

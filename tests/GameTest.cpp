@@ -176,6 +176,17 @@ TEST_F(GameTest, AWinMovesItsOwnRecordPastDownloadedOnes)
     EXPECT_EQ(frame("restartButton"), 3);
 }
 
+TEST_F(GameTest, EveryChangeOfAPlayRecordAsksTheStoreToWrite)
+{
+    start();
+    const int beforeMove = store->changes;
+    stockMove();
+    EXPECT_GT(store->changes, beforeMove) << "the new record in progress";
+    const int beforeWin = store->changes;
+    win();
+    EXPECT_GT(store->changes, beforeWin) << "the win, even when no tap follows it";
+}
+
 TEST_F(GameTest, ALostGameShowsTheNoticeUntilItsUndo)
 {
     start();

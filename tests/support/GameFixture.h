@@ -33,6 +33,14 @@ public:
 // edition, with the test table for every game, an unshuffled deck, a named
 // player with animations off and automatic completion off, and the three
 // lent panels, which the "shell" takes off the stack when they close.
+// A store that counts the writes it is asked for.
+class CountingStore : public SharedObject
+{
+public:
+    int changes = 0;
+    void changed() override { ++changes; }
+};
+
 class GameFixture : public ::testing::Test
 {
 protected:
@@ -66,7 +74,7 @@ protected:
     ScriptedRandom random{{0}};
     QString edition;
     QGraphicsScene scene;
-    std::shared_ptr<SharedObject> store = std::make_shared<SharedObject>();
+    std::shared_ptr<CountingStore> store = std::make_shared<CountingStore>();
     std::shared_ptr<PlayerRecord> player = std::make_shared<PlayerRecord>(QStringLiteral("ann"));
     std::shared_ptr<WindowStack> windows;
     // None with the game registry.
