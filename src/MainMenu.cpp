@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "Config.h"
 #include "GameList.h"
 #include "GlobalVars.h"
 #include "PasswordHash.h"
@@ -104,6 +105,13 @@ void MainMenu::init()
     connect(startGamePanel, &StartGamePanel::startGame, this,
             [this] { onPanelStart(startGamePanel, startGamePanel->currentGameName()); });
     connect(startGamePanel, &StartGamePanel::updateFavourites, this, &MainMenu::updateStatsAndOptions);
+    connect(startGamePanel, &StartGamePanel::onDecksClick, this, &MainMenu::onStartGamePanelDecksClick);
+    connect(startGamePanel, &StartGamePanel::onTypeClick, this,
+            [this] { onStartGamePanelValueClick(FILTER_TYPE, Config::TYPE); });
+    connect(startGamePanel, &StartGamePanel::onTimeClick, this,
+            [this] { onStartGamePanelValueClick(FILTER_TIME, Config::TIME); });
+    connect(startGamePanel, &StartGamePanel::onSkillClick, this,
+            [this] { onStartGamePanelValueClick(FILTER_SKILL, Config::SKILL); });
     statsPanel = addPanel<StatsPanel>(this);
     connect(statsPanel, &StatsPanel::startGame, this,
             [this] { onPanelStart(statsPanel, statsPanel->currentGameName()); });
@@ -504,6 +512,26 @@ void MainMenu::setFilterButtons(const QString &main, const QString &sub)
     MainMenuBackgroundDisplay::filterText(mainMenu->filterSub)->setText(sub);
 }
 
+void MainMenu::chooseFilter(const QString &main, const QString &sub)
+{
+    setFilterButtons(main, sub);
+    updateSubFilterSize();
+    applyFilter();
+    layoutStats();
+}
+
+void MainMenu::onStartGamePanelDecksClick()
+{
+    const QDomElement game = Config::gameByCode(startGamePanel->currentGameName());
+    chooseFilter(FILTER_DECKS,
+                 Config::isStrippedPack(game) ? FILTER_STRIPPED : Config::text(game, Config::NUMBER_OF_PACKS));
+}
+
+void MainMenu::onStartGamePanelValueClick(const QString &main, const QString &child)
+{
+    chooseFilter(main, Config::text(Config::gameByCode(startGamePanel->currentGameName()), child).toUpper());
+}
+
 void MainMenu::updateSubFilterSize()
 {
     ButtonClip *sub = mainMenu->filterSub;
@@ -600,10 +628,7 @@ void MainMenu::setupPlayer()
         options.selectedFilterSub.clear();
         options.background = QStringLiteral("felt");
     }
-    setFilterButtons(options.selectedFilterMain, options.selectedFilterSub);
-    updateSubFilterSize();
-    applyFilter();
-    layoutStats();
+    chooseFilter(options.selectedFilterMain, options.selectedFilterSub);
     restoreSort();
     setBackground(options.background);
 }

@@ -47,6 +47,12 @@ public:
     static inline const QPointF LAYER_EFFECT_START{500, 400};
     static inline const QString SORT_NAME = QStringLiteral("sortName");
     static inline const QString FILTER_ALL = QStringLiteral("ALL");
+    static inline const QString FILTER_DECKS = QStringLiteral("DECKS");
+    static inline const QString FILTER_TYPE = QStringLiteral("TYPE");
+    static inline const QString FILTER_TIME = QStringLiteral("TIME");
+    static inline const QString FILTER_SKILL = QStringLiteral("SKILL");
+    // The DECKS choice of the games played with a stripped pack.
+    static inline const QString FILTER_STRIPPED = QStringLiteral("STRIPPED");
 
     // The edition is one of GlobalVars' three; the store is kept in the folder
     // given; without a factory the games get their rules from the game registry.
@@ -102,6 +108,12 @@ protected:
 
     // Filters and sorting: the saved state and the hooks that choose and order the rows.
     void setFilterButtons(const QString &main, const QString &sub);
+    // Shows the two texts on the filter buttons and applies them.
+    void chooseFilter(const QString &main, const QString &sub);
+    // The help page's shortcuts: the packs, or the type, time or skill (a child of the
+    // catalogue entry), of the game it shows become the list's filter.
+    void onStartGamePanelDecksClick();
+    void onStartGamePanelValueClick(const QString &main, const QString &child);
     void updateSubFilterSize();
     void applyFilter();
     bool applyFilterToItem(MenuItem *item) const;

@@ -234,4 +234,39 @@ TEST_F(MainMenuGameTest, TheCreditsOpenOverTheMenuAndTheirOwnDialogsStackOnThem)
     settle();
 }
 
+TEST_F(MainMenuGameTest, TheHelpPagesPackTypeTimeAndSkillButtonsChooseTheListsFilter)
+{
+    const struct
+    {
+        const char *nameCode;
+        const char *button;
+        const char *main;
+        const char *sub;
+    } cases[] = {
+        {"amazons", "decks", "DECKS", "STRIPPED"},
+        {"klondikeFourDecks", "decks", "DECKS", "4"},
+        {"bakersDozen", "typeButton", "TYPE", "BAKER'S DOZEN"},
+        {"spider2Suits", "timeButton", "TIME", "MEDIUM"},
+        {"kingAlbert", "skillButton", "SKILL", "DIFFICULT"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nameCode);
+        emit row(QString::fromLatin1(c.nameCode))->helpButton->clicked(); // most rows are further down the list
+        ASSERT_TRUE(menu->startGamePanel->isShowing());
+        TimerService::instance().advance(100); // faded in
+        auto *button = menu->startGamePanel->childAs<ButtonClip>(QStringLiteral("panel.panel.scrollStage.scrollerContent.")
+                                                                 + QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        tap(button, QPointF(10, 10));
+        EXPECT_FALSE(menu->startGamePanel->isShowing());
+        EXPECT_TRUE(menu->windowsOpen->isEmpty()) << "the page closed itself and left the stack";
+        EXPECT_EQ(MainMenuBackgroundDisplay::filterText(menu->mainMenu->filterMain)->text(), QString::fromLatin1(c.main));
+        EXPECT_EQ(MainMenuBackgroundDisplay::filterText(menu->mainMenu->filterSub)->text(), QString::fromLatin1(c.sub));
+        EXPECT_TRUE(menu->mainMenu->filterSub->isVisibleTo(menu->mainMenu));
+        EXPECT_EQ(menu->currentPlayer()->options->selectedFilterMain, QString::fromLatin1(c.main)) << "saved";
+        EXPECT_EQ(menu->currentPlayer()->options->selectedFilterSub, QString::fromLatin1(c.sub));
+        settle();
+    }
+}
+
 } // namespace
