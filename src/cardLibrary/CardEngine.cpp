@@ -840,7 +840,7 @@ QRectF CardEngine::tableExtent() const
                 for (int pile = 0; pile < line->numberOfPlaceholders; ++pile)
                     extent |= QRectF(line->pileOrigin(pile), QSizeF(CARD_WIDTH, CARD_HEIGHT));
             }
-        } else if (item->isVisible() || item == m_stockTwin)
+        } else if (item->isVisibleTo(backgroundStage) || item == m_stockTwin)
             extent |= item->mapRectToParent(item->boundingRect() | item->childrenBoundingRect());
     }
     return extent;

@@ -93,7 +93,8 @@ QRectF LineOfCardPlaceholders::slotsExtent() const
 {
     QRectF extent;
     for (const Placeholder *slot : placeholdersDisplay) {
-        if (slot->isVisible())
+        // The slot's own flag: a table set up on a layer not yet shown still measures its slots.
+        if (slot->isVisibleTo(this))
             extent |= QRectF(pos() + slot->pos(), QSizeF(WIDTH, HEIGHT));
     }
     return extent;
@@ -344,7 +345,7 @@ int LineOfCardPlaceholders::numberOfBackingLayers(int pile) const
     if (pile < 0 || pile >= static_cast<int>(m_backings.size()))
         return 0;
     QGraphicsObject *backing = m_backings.at(static_cast<size_t>(pile));
-    return backing->isVisible() ? static_cast<int>(backing->childItems().size()) : 0;
+    return backing->isVisibleTo(this) ? static_cast<int>(backing->childItems().size()) : 0;
 }
 
 void LineOfCardPlaceholders::toggleTruncation()
@@ -401,7 +402,7 @@ void LineOfCardPlaceholders::makeCardsInvisible(int pile)
         const QPointF position = card->pos();
         const bool reason = aboveMoving || abovePosition != position;
         const bool shown = reason || aboveShownForReason;
-        if (card->isVisible() != shown)
+        if (card->isVisibleTo(card->parentItem()) != shown)
             card->setVisible(shown);
         aboveShownForReason = reason;
         aboveMoving = card->moving();

@@ -7,6 +7,7 @@
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
 
+#include <QGraphicsRectItem>
 #include <QSignalSpy>
 
 namespace {
@@ -504,6 +505,22 @@ TEST_F(CardEngineTest, AHiddenStockAndItsTwinCentreTheWholeLayout)
     // and the layout's middle, 485, stands in the window's middle.
     EXPECT_EQ(d.columns()->parentItem()->x(), 15);
     EXPECT_EQ(d.stock()->y(), 700 - 10 - 33 - 97) << "the hidden stock sits above the bottom bar";
+}
+
+TEST_F(CardEngineTest, ATableSetUpOnALayerNotYetShownMeasuresItsPiles)
+{
+    // The game screen sets the table up before its layer opens.
+    QGraphicsRectItem layer;
+    layer.setVisible(false);
+    auto *t = new ProbeKlondike();
+    t->setParentItem(&layer);
+    adopt(t);
+    layer.setVisible(true);
+    TableDriver &d = *driver;
+    EXPECT_EQ(d.columns()->placeholdersArea.width(), 7 * 71 + 6 * 10);
+    EXPECT_FALSE(d.card(d.stock(), 0, 0)->isVisible()) << "a covered stock card stays hidden";
+    EXPECT_TRUE(d.drag(d.card(d.columns(), 6), d.columns(), 0)) << "the red queen onto the black king";
+    t->setParentItem(nullptr); // the fixture owns the table
 }
 
 TEST_F(CardEngineTest, PlaceholderNumbersFollowTheSetting)
