@@ -1,3 +1,4 @@
+#include "ServiceSettings.h"
 #include "Styles.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
@@ -7,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 
 #include <cstdio>
 
@@ -50,6 +52,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     Styles::installFontFallbacks();
+    // The account service's address and its reset-state password, from the configuration file.
+    ServiceSettings::load(QSettings());
 
     Stage stage;
     stage.setWindowTitle(QStringLiteral("Velmora Patience"));

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <utility>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One HTTP client of the account web service: it sends one GET request at a
+// time to a script of the service and reports the answer's whole body, or the
+// failure. Sending again while a request runs drops the running one unanswered.
+//
+// Passwords travel in the query, as the service requires; nothing here keeps
+// or reports a request's address.
+class WebService : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Name and value, in the order the script takes them.
+    using Query = QList<std::pair<QString, QString>>;
+
+    static inline const QString SERVICE_FOLDER = QStringLiteral("/QuorbelRozavaruz/");
+
+    explicit WebService(QObject *parent = nullptr);
+    ~WebService() override;
+
+    // The address of a request: the base address, the service's folder, the
+    // script and the query, every value percent-encoded. Empty without a base address.
+    static QByteArray address(const QString &script, const Query &query);
+    // name=value pairs joined by "&", each value's UTF-8 bytes percent-encoded
+    // but for letters, digits, "-", ".", "_" and "~".
+    static QByteArray encodeQuery(const Query &query);
+
+    // The flag forms of the queries: mail preferences "t"/"f", game options "1"/"0".
+    static QString mailFlag(bool on) { return on ? QStringLiteral("t") : QStringLiteral("f"); }
+    static QString optionFlag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+    // Without a base address the failure is reported before this returns.
+    void send(const QString &script, const Query &query);
+    bool isRunning() const { return !m_reply.isNull(); }
+
+signals:
+    // Any answer the service gave, read or not by the caller.
+    void answered(const QByteArray &body);
+    // No connection, or the service answered with an HTTP error.
+    void failed();
+
+private:
+    void drop();
+    void onFinished();
+
+    QPointer<QNetworkReply> m_reply;
+};
