@@ -28,6 +28,10 @@ sox /tmp/velmora-c.wav /tmp/velmora-e.wav /tmp/velmora-g.wav $FORMAT WonGameSoun
 sox -n $FORMAT /tmp/velmora-hi.wav synth 0.22 sine 392 fade q 0.005 0.22 0.18 gain -12
 sox -n $FORMAT /tmp/velmora-lo.wav synth 0.4 sine 293.66 fade q 0.005 0.4 0.35 gain -12
 sox /tmp/velmora-hi.wav /tmp/velmora-lo.wav $FORMAT LostGameSound.wav
+# Statistics synchronised: two soft rising ticks.
+sox -n $FORMAT /tmp/velmora-t1.wav synth 0.05 sine 1318.5 fade q 0.002 0.05 0.04 gain -16
+sox -n $FORMAT /tmp/velmora-t2.wav synth 0.08 sine 1760 fade q 0.002 0.08 0.07 gain -16
+sox /tmp/velmora-t1.wav /tmp/velmora-t2.wav $FORMAT StatsUpdatedSound.wav
 # Fireworks: a soft pop with a short tail.
 sox -n $FORMAT FireworkSound.wav synth 0.35 brownnoise band 600 500 fade q 0.002 0.35 0.33 gain -8
 # Opening music: a calm arpeggio over a held fifth.

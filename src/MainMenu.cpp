@@ -4,6 +4,7 @@
 #include "GameList.h"
 #include "GlobalVars.h"
 #include "PasswordHash.h"
+#include "StatsManager.h"
 #include "Styles.h"
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/DialogButton.h"
@@ -93,6 +94,7 @@ void MainMenu::init()
     }
     const LocalStore::Opened opened = openStore();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_store->flush(); });
+    makeStatsManager();
 
     makeLayers();
     gameList = new GameList(mainMenu, scene(), this);
@@ -174,6 +176,20 @@ LocalStore::Opened MainMenu::openStore()
                         .arg(reason));
     };
     return opened;
+}
+
+void MainMenu::makeStatsManager()
+{
+    statsManager = new StatsManager(m_store, this);
+    statsManager->currentPlayer = currentPlayer();
+    connect(statsManager, &StatsManager::showLoader, this, [this] { mainMenu->synchButton->gotoAndStop(3); });
+    connect(statsManager, &StatsManager::hideLoader, this, [this] { mainMenu->synchButton->gotoAndStop(1); });
+    connect(statsManager, &StatsManager::updateStats, this, [this] {
+        updateStatsAndOptions();
+        if (currentPlayer())
+            setBackground(currentPlayer()->options->background);
+    });
+    connect(statsManager, &StatsManager::unreadableAnswer, this, &MainMenu::showMessage);
 }
 
 void MainMenu::showStoreMessage(LocalStore::Opened opened)
@@ -273,6 +289,7 @@ void MainMenu::hookBarButtons()
         connect(button, &ButtonClip::clicked, this, std::move(onClick));
     };
     hook(mainMenu->creditsButton, [this] { showPanel(creditsPanel); });
+    hook(mainMenu->synchButton, [this] { statsManager->uploadStats(); });
     hook(mainMenu->QuorbelLogo, [this] { onQuorbelLogoPressed(); });
     hook(mainMenu->facebookLogo, [this] { onFacebookLogoPressed(); });
     hook(mainMenu->twitterLogo, [this] { onTwitterLogoPressed(); });
@@ -308,6 +325,8 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *event)
 
 void MainMenu::setCurrentPlayer(std::shared_ptr<PlayerRecord> player)
 {
+    if (statsManager)
+        statsManager->currentPlayer = player;
     SimplePanel::setCurrentPlayer(std::move(player));
 }
 
@@ -416,6 +435,7 @@ void MainMenu::onShowMainMenu()
         game->clearStage();
     }
     m_store->changed();
+    statsManager->shouldStatsBeUploaded();
 }
 
 void MainMenu::playStartGameSound()
@@ -620,6 +640,7 @@ void MainMenu::createFakePlayer(const QString &userName, const QString &password
 void MainMenu::setupPlayer()
 {
     setupGames();
+    statsManager->checkStatsStart();
     PlayerOptions &options = *currentPlayer()->options;
     if (options.selectedFilterMain.isEmpty()) {
         options.showPlaceholderNumbers = true;

@@ -19,6 +19,7 @@ class Stage;
 class CreditsPanel;
 class HotkeysPanel;
 class StagePanel;
+class StatsManager;
 class StartGamePanel;
 class StatsPanel;
 class SystemRequirementsPanel;
@@ -132,10 +133,12 @@ protected:
     void openLayer(StagePanel *layer);
     void showStoreMessage(LocalStore::Opened opened);
     void showMessage(const QString &text);
+    void makeStatsManager();
 
     QString m_storeDirectory;
     std::unique_ptr<Game::Factory> m_rules;
     std::shared_ptr<LocalStore> m_store;
+    StatsManager *statsManager = nullptr;
     Stage *m_stage = nullptr;
     bool m_initialised = false;
 

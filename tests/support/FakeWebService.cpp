@@ -32,6 +32,11 @@ FakeWebService::FakeWebService()
 
 FakeWebService::~FakeWebService()
 {
+    // Connections still open are closed without telling this half-gone object.
+    for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
+        socket->disconnect(this);
+        socket->abort();
+    }
     ServiceSettings::restoreDefaults();
 }
 

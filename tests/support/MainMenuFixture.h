@@ -29,6 +29,7 @@ public:
     using MainMenu::game;
     using MainMenu::creditsPanel;
     using MainMenu::startGamePanel;
+    using MainMenu::statsManager;
     using MainMenu::statsPanel;
     using MainMenu::versionHistoryPanel;
     using MainMenu::downloadIcons;
