@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "GameList.h"
 #include "GlobalVars.h"
+#include "LoginRegister.h"
 #include "PasswordHash.h"
 #include "StatsManager.h"
 #include "Styles.h"
@@ -88,6 +89,10 @@ void MainMenu::init()
     if (m_stage) {
         connect(m_stage, &Stage::resized, this, &MainMenu::onResize);
         connect(m_stage, &Stage::deactivated, this, &MainMenu::onDeactivate);
+        connect(m_stage, &Stage::activated, this, [this] {
+            if (windowsOpen->isEmpty())
+                focusAfterDialogs();
+        });
         connect(m_stage, &Stage::keyReleased, this, &MainMenu::onEngineKeyDown);
         // Whatever a tap changed in a record is written soon after (a key, in onEngineKeyDown).
         m_stage->viewport()->installEventFilter(this);
@@ -131,6 +136,7 @@ void MainMenu::init()
     playerNameText->setAcceptedMouseButtons(Qt::NoButton);
     playerNameText->setX(4);
     hookBarButtons();
+    makeLoginRegister();
     makePanels();
 
     // Lent after the shell hooked them, so that the stack is popped before the game resumes.
@@ -140,19 +146,26 @@ void MainMenu::init()
 
     gameStage->setVisible(false);
     const std::shared_ptr<PlayerRecord> stored = currentPlayer();
-    if (GlobalVars::VERSION == GlobalVars::WEB_VERSION && (!stored || stored->options->showAnimations)) {
-        mainMenuStage->openPanel();
-        playStartGameSound();
+    if (!m_store->logMeInAutomatically()) {
+        // The main menu's layer stays closed over it: the login panel is what shows.
+        loginRegister->showLoginPanel();
     } else {
-        mainMenuStage->setVisible(true);
+        if (GlobalVars::VERSION == GlobalVars::WEB_VERSION && (!stored || stored->options->showAnimations)) {
+            mainMenuStage->openPanel();
+            playStartGameSound();
+        } else {
+            mainMenuStage->setVisible(true);
+        }
+        if (!stored || stored->options->playSounds)
+            SoundPlayer::instance().play(OPENING_MUSIC);
     }
-    if (!stored || stored->options->playSounds)
-        SoundPlayer::instance().play(OPENING_MUSIC);
 
-    if (stored && !stored->isGuest())
-        setupPlayer();
-    else
-        setupGuest();
+    if (!loginScreensShow()) {
+        if (stored && !stored->isGuest())
+            setupPlayer();
+        else
+            setupGuest();
+    }
     if (currentPlayer())
         setBackground(currentPlayer()->options->background);
     onResize();
@@ -190,6 +203,47 @@ void MainMenu::makeStatsManager()
             setBackground(currentPlayer()->options->background);
     });
     connect(statsManager, &StatsManager::unreadableAnswer, this, &MainMenu::showMessage);
+}
+
+void MainMenu::makeLoginRegister()
+{
+    loginRegister = AdvancedClip::create<LoginRegister>(sharedObject, windowsOpen);
+    loginRegister->setParentItem(preloader);
+    connect(loginRegister, &LoginRegister::login, this, [this] {
+        createFakePlayer(loginRegister->username(), loginRegister->password());
+        setupPlayer();
+    });
+    // Made current without a set-up, so that the forced password change names the account.
+    connect(loginRegister, &LoginRegister::createFakePlayer, this,
+            [this] { createFakePlayer(loginRegister->username(), loginRegister->password()); });
+    connect(loginRegister, &LoginRegister::startGame, this, [this] {
+        if (!currentPlayer())
+            return;
+        setupGames();
+        setBackground(currentPlayer()->options->background);
+    });
+    connect(loginRegister, &LoginRegister::playAsGuest, this, &MainMenu::setupGuest);
+}
+
+bool MainMenu::loginScreensShow() const
+{
+    return loginRegister->loginPanelVisible() && !mainMenuStage->isVisible();
+}
+
+void MainMenu::showLoginScreens()
+{
+    playStartGameSound();
+    if (showAnimations())
+        mainMenuStage->closePanel();
+    else
+        mainMenuStage->setVisible(false);
+    loginRegister->showLoginPanel();
+}
+
+void MainMenu::focusAfterDialogs()
+{
+    if (loginScreensShow())
+        loginRegister->setFocusOnUsername();
 }
 
 void MainMenu::showStoreMessage(LocalStore::Opened opened)
@@ -250,7 +304,11 @@ T *MainMenu::addPanel(QGraphicsItem *parent)
 {
     T *panel = AdvancedClip::create<T>(sharedObject);
     panel->setParentItem(parent);
-    connect(panel, &SimplePanel::panelClosed, this, [this, panel] { windowsOpen->remove(panel); });
+    connect(panel, &SimplePanel::panelClosed, this, [this, panel] {
+        windowsOpen->remove(panel);
+        if (windowsOpen->isEmpty())
+            focusAfterDialogs();
+    });
     dialogs << panel;
     return panel;
 }
@@ -290,6 +348,13 @@ void MainMenu::hookBarButtons()
     };
     hook(mainMenu->creditsButton, [this] { showPanel(creditsPanel); });
     hook(mainMenu->synchButton, [this] { statsManager->uploadStats(); });
+    hook(mainMenu->changePlayerButton, [this] {
+        showLoginScreens();
+        setCurrentPlayer(nullptr);
+        updateStatsAndOptions();
+    });
+    // The guest stays current until a login or a new guest.
+    hook(mainMenu->loginButton, [this] { showLoginScreens(); });
     hook(mainMenu->QuorbelLogo, [this] { onQuorbelLogoPressed(); });
     hook(mainMenu->facebookLogo, [this] { onFacebookLogoPressed(); });
     hook(mainMenu->twitterLogo, [this] { onTwitterLogoPressed(); });
@@ -345,6 +410,8 @@ void MainMenu::popWindow()
 {
     if (SimplePanel *top = windowsOpen->pop())
         top->setShown(false);
+    if (windowsOpen->isEmpty())
+        focusAfterDialogs();
     playButtonSound();
 }
 
@@ -460,6 +527,7 @@ void MainMenu::openLayer(StagePanel *layer)
 void MainMenu::addGames()
 {
     openLayer(mainMenuStage);
+    loginRegister->disableLoginFields();
     const std::shared_ptr<PlayerRecord> player = currentPlayer();
     mainMenu->synchButton->setVisible(player && !player->isGuest());
     gameList->addGames(player);
@@ -689,6 +757,7 @@ void MainMenu::setBackground(const QString &frameLabel)
     for (Panel *dialog : std::as_const(dialogs))
         dialog->setBackground(frameLabel);
     game->setBackground(frameLabel);
+    loginRegister->setBackground(frameLabel);
 }
 
 void MainMenu::onResize()
@@ -709,6 +778,7 @@ void MainMenu::onResize()
     for (Panel *dialog : std::as_const(dialogs))
         dialog->setSize(width, height);
     game->setSize(width, height);
+    loginRegister->setSize(width, height);
 }
 
 void MainMenu::layoutBars(qreal width, qreal height)

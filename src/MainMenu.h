@@ -7,6 +7,7 @@
 #include <memory>
 
 class ButtonClip;
+class LoginRegister;
 class Effect;
 class GameList;
 class MainMenuBackgroundDisplay;
@@ -134,11 +135,19 @@ protected:
     void showStoreMessage(LocalStore::Opened opened);
     void showMessage(const QString &text);
     void makeStatsManager();
+    void makeLoginRegister();
+    // The login panel is up and the main menu's layer closed over it.
+    bool loginScreensShow() const;
+    // Closes the main menu's layer over the login panel and shows the panel.
+    void showLoginScreens();
+    // Where the focus goes once no dialog is open.
+    void focusAfterDialogs();
 
     QString m_storeDirectory;
     std::unique_ptr<Game::Factory> m_rules;
     std::shared_ptr<LocalStore> m_store;
     StatsManager *statsManager = nullptr;
+    LoginRegister *loginRegister = nullptr;
     Stage *m_stage = nullptr;
     bool m_initialised = false;
 

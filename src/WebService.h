@@ -43,6 +43,8 @@ public:
 
     // Without a base address the failure is reported before this returns.
     void send(const QString &script, const Query &query);
+    // The running request is dropped unanswered.
+    void cancel() { drop(); }
     bool isRunning() const { return !m_reply.isNull(); }
 
 signals:

@@ -1,4 +1,15 @@
+#include "LoginRegister.h"
+#include "PasswordHash.h"
+#include "ServiceSettings.h"
 #include "StatsManager.h"
+#include "GameList.h"
+#include "library/display/InputText.h"
+#include "library/display/TextField.h"
+#include "library/display/StagePanel.h"
+#include "panels/ChangePasswordForcePanel.h"
+#include "panels/LoginPanel.h"
+#include "panels/MenuItem.h"
+#include "panels/MenuItemDisplay.h"
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/DialogButton.h"
 #include "library/utils/TimerService.h"
@@ -32,9 +43,43 @@ QStringList statuses(const PlayRecords &records)
     return list;
 }
 
+// Ann again, but the login panel first at start-up.
+QByteArray annStoreWithoutAutomaticLogin()
+{
+    QByteArray store = ANN_STORE;
+    return store.replace("\"logMeInAutomatically\":true", "\"logMeInAutomatically\":false");
+}
+
 class MainMenuAccountsTest : public ::testing::Test
 {
 protected:
+    void tap(QGraphicsItem *button)
+    {
+        SceneInput(*fixture.stage.scene()).tap(button->mapToScene(button->boundingRect().center()));
+        settle();
+    }
+    void tapInLoginPanel(MainMenuProbe *menu, const QString &button)
+    {
+        tap(menu->loginRegister->loginPanel()->childAs<AdvancedClip>(QStringLiteral("panel.panel." ) + button));
+    }
+    void typeLogin(MainMenuProbe *menu, const QString &name, const QString &password)
+    {
+        menu->loginRegister->loginPanel()->usernameText()->setText(name);
+        menu->loginRegister->loginPanel()->passwordText()->setText(password);
+    }
+    bool waitFor(const std::function<bool()> &condition)
+    {
+        const bool done = QTest::qWaitFor(condition, ANSWER_TIMEOUT);
+        settle();
+        return done;
+    }
+    // Lets the layers' effects and the fades end.
+    static void settle()
+    {
+        for (int step = 0; step < 100; ++step)
+            TimerService::instance().advance(10);
+    }
+
     bool waitForRequests(qsizetype count) { return service.waitForRequests(count, ANSWER_TIMEOUT); }
     bool waitUntilSynced(MainMenuProbe *menu)
     {
@@ -113,6 +158,109 @@ TEST_F(MainMenuAccountsTest, AnUnreadableAnswerOfTheServiceIsSaidAndChangesNothi
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->mainMenuErrorPopUp->isShowing(); }, ANSWER_TIMEOUT));
     EXPECT_EQ(menu->mainMenu->synchButton->currentFrame(), 1);
     EXPECT_EQ(service.scripts().count(StatsManager::PREFERENCES_SCRIPT), 0);
+}
+
+TEST_F(MainMenuAccountsTest, WithoutAutomaticLoginTheLoginPanelShowsAndNobodyIsSetUp)
+{
+    fixture.writeStore(annStoreWithoutAutomaticLogin());
+    MainMenuProbe *menu = fixture.start();
+    settle();
+    EXPECT_TRUE(menu->loginRegister->loginPanelVisible());
+    EXPECT_FALSE(menu->mainMenuStage->isVisible());
+    EXPECT_TRUE(menu->preloaderStage->isVisible());
+    EXPECT_TRUE(SoundPlayer::instance().played().isEmpty()) << "no music";
+    EXPECT_EQ(menu->gameList->allGameMenuItemsWithoutFilter().length(), 0) << "no list";
+    ASSERT_TRUE(menu->currentPlayer());
+    EXPECT_EQ(menu->currentPlayer()->name, QStringLiteral("Ann")) << "left current, not set up";
+    QTest::qWait(100);
+    EXPECT_TRUE(service.requests.isEmpty()) << "no sync";
+
+    service.answer(LoginPanel::LOGIN_SCRIPT, "login");
+    service.answer(StatsManager::DOWNLOAD_SCRIPT, "<games/>");
+    service.answer(StatsManager::PREFERENCES_SCRIPT, "<p><showAnimations>1</showAnimations></p>");
+    typeLogin(menu, QStringLiteral("Bob"), QStringLiteral("secret1"));
+    tapInLoginPanel(menu, QStringLiteral("loginButton"));
+    ASSERT_TRUE(waitFor([menu] { return menu->currentPlayer()->name == QLatin1String("Bob"); }));
+    const std::shared_ptr<PlayerRecord> bob = menu->currentPlayer();
+    EXPECT_EQ(menu->players().size(), 2);
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("secret1"), bob->password));
+    EXPECT_TRUE(menu->mainMenuStage->isVisible());
+    EXPECT_EQ(menu->gameList->allGameMenuItemsWithoutFilter().length(), 158);
+    EXPECT_FALSE(menu->loginRegister->loginPanel()->usernameText()->isTabEnabled());
+    ASSERT_TRUE(waitFor([this] { return service.scripts().contains(StatsManager::PREFERENCES_SCRIPT); }));
+    EXPECT_EQ(service.scripts(), (QStringList{LoginPanel::LOGIN_SCRIPT, StatsManager::DOWNLOAD_SCRIPT,
+                                              StatsManager::PREFERENCES_SCRIPT}));
+    EXPECT_EQ(service.requests[1].value("username"), QStringLiteral("Bob"));
+    ASSERT_TRUE(waitFor([bob] { return !bob->newPlayer; }));
+}
+
+TEST_F(MainMenuAccountsTest, ChangingPlayerLeadsToTheLoginPanelAndTheGuestButtonBack)
+{
+    ServiceSettings::restoreDefaults();
+    fixture.writeStore(ANN_STORE);
+    MainMenuProbe *menu = fixture.start();
+    tap(menu->mainMenu->changePlayerButton);
+    EXPECT_FALSE(menu->mainMenuStage->isVisible());
+    EXPECT_TRUE(menu->loginRegister->loginPanelVisible());
+    EXPECT_FALSE(menu->currentPlayer());
+    EXPECT_FALSE(menu->statsManager->currentPlayer);
+    EXPECT_EQ(menu->gameList->allGameMenuItemsWithoutFilter().getItemAt(0)->winPercentageText->text(),
+              QStringLiteral("-"));
+    EXPECT_EQ(menu->players().size(), 1) << "Ann's record stays";
+
+    menu->loginRegister->loginPanel()->usernameText()->setText(QStringLiteral("Half"));
+    tapInLoginPanel(menu, QStringLiteral("guestButton"));
+    ASSERT_TRUE(menu->currentPlayer());
+    EXPECT_TRUE(menu->currentPlayer()->isGuest());
+    EXPECT_TRUE(menu->mainMenuStage->isVisible());
+    EXPECT_TRUE(menu->mainMenu->loginButton->isVisible());
+
+    // The guest's login button leaves the guest current under the login panel.
+    tap(menu->mainMenu->loginButton);
+    EXPECT_FALSE(menu->mainMenuStage->isVisible());
+    EXPECT_TRUE(menu->currentPlayer()->isGuest());
+}
+
+TEST_F(MainMenuAccountsTest, OfflineAPlayerOfThisDeviceLogsInAndPlaysOn)
+{
+    ServiceSettings::restoreDefaults();
+    fixture.writeStore(annStoreWithoutAutomaticLogin().replace("\"password\":\"x\"",
+                                                               "\"password\":\"" + PasswordHash::make("secret1").toUtf8() + "\""));
+    MainMenuProbe *menu = fixture.start();
+    settle();
+    typeLogin(menu, QStringLiteral("Ann"), QStringLiteral("secret1"));
+    tapInLoginPanel(menu, QStringLiteral("loginButton"));
+    EXPECT_TRUE(menu->mainMenuStage->isVisible());
+    EXPECT_EQ(menu->currentPlayer(), menu->players().value(0));
+    const GameRecord &klondike = *menu->currentPlayer()->gameData.value(QStringLiteral("klondikeDeal1"));
+    EXPECT_EQ(statuses(klondike.stats->lossesData), QStringList{"n"}) << "the sync failed quietly, nothing lost";
+    EXPECT_FALSE(menu->mainMenuErrorPopUp->isShowing());
+}
+
+TEST_F(MainMenuAccountsTest, AResetAccountIsMadeCurrentAndGetsItsListAfterTheChange)
+{
+    fixture.writeStore(annStoreWithoutAutomaticLogin());
+    MainMenuProbe *menu = fixture.start();
+    settle();
+    service.answer(LoginPanel::LOGIN_SCRIPT, "firstLogin/passwordReset");
+    typeLogin(menu, QStringLiteral("Cy"), QStringLiteral("mailed1"));
+    tapInLoginPanel(menu, QStringLiteral("loginButton"));
+    ChangePasswordForcePanel *change = menu->loginRegister->changePasswordForcePanel();
+    ASSERT_TRUE(waitFor([change] { return change->isShowing(); }));
+    EXPECT_EQ(menu->currentPlayer()->name, QStringLiteral("Cy"));
+    EXPECT_FALSE(menu->mainMenuStage->isVisible()) << "no list yet";
+
+    change->newPasswordText()->setText(QStringLiteral("chosen7"));
+    change->confirmNewPasswordText()->setText(QStringLiteral("chosen7"));
+    tap(change->childAs<AdvancedClip>(QStringLiteral("panel.panel.changeButton")));
+    OkPopUpPanel *done = menu->loginRegister->changePasswordPopUp();
+    ASSERT_TRUE(waitFor([done] { return done->isShowing(); }));
+    tap(done->childAs<AdvancedClip>(QStringLiteral("panel.panel.bottomBar.okButton")));
+    EXPECT_TRUE(menu->mainMenuStage->isVisible());
+    EXPECT_EQ(menu->gameList->allGameMenuItemsWithoutFilter().length(), 158);
+    QTest::qWait(100);
+    EXPECT_EQ(service.scripts(), (QStringList{LoginPanel::LOGIN_SCRIPT, ChangePasswordForcePanel::SCRIPT}))
+        << "no statistics sync after a forced change";
 }
 
 } // namespace

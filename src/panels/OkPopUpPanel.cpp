@@ -23,3 +23,9 @@ void OkPopUpPanel::setText(const QString &title, const QString &text)
     box->childAs<AdvancedClip>(QStringLiteral("background"))->setHeight(bottomBar->y() + bottomBar->height());
     centreBoxVertically();
 }
+
+void OkPopUpPanel::showMessage(const QString &title, const QString &text)
+{
+    setText(title, text);
+    setShown(true);
+}

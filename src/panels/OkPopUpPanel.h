@@ -16,4 +16,6 @@ public:
 
     // Title and message, both shown as plain text; the box is refitted and centred again vertically.
     void setText(const QString &title, const QString &text);
+    // The message, and the pop-up shown.
+    void showMessage(const QString &title, const QString &text);
 };

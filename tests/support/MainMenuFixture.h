@@ -30,6 +30,7 @@ public:
     using MainMenu::creditsPanel;
     using MainMenu::startGamePanel;
     using MainMenu::statsManager;
+    using MainMenu::loginRegister;
     using MainMenu::statsPanel;
     using MainMenu::versionHistoryPanel;
     using MainMenu::downloadIcons;

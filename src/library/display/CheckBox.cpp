@@ -6,18 +6,22 @@
 
 #include <cmath>
 
-CheckBox::CheckBox(const QString &label, qreal width, QGraphicsItem *parent) : ButtonClip(parent)
+CheckBox::CheckBox(const QString &label, QGraphicsItem *parent) : ButtonClip(parent)
 {
     m_checkbox = addNamedChild(QStringLiteral("checkbox"), AdvancedClip::create<CheckBoxDisplay>());
-    m_label = addNamedChild(QStringLiteral("label"), new TextField);
+    m_label = addNamedChild(QStringLiteral("optionText"), new TextField);
     m_label->setFontStyle(DialogLook::BODY_SIZE, true);
     m_label->setColor(DialogLook::BODY);
-    m_label->setWordWrap(true);
     m_label->setAutoSize(TextField::AutoSize::Left);
-    m_label->setWidth(width - CheckBoxDisplay::SIZE - 8);
     m_label->setAcceptedMouseButtons(Qt::NoButton);
     m_label->setText(label);
     m_label->setPos(CheckBoxDisplay::SIZE + 8, std::floor((CheckBoxDisplay::SIZE - m_label->height()) / 2));
+}
+
+void CheckBox::setLabel(const QString &text)
+{
+    prepareGeometryChange();
+    m_label->setText(text);
 }
 
 // The whole row takes the finger, not only the little box.

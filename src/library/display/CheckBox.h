@@ -5,19 +5,23 @@
 class CheckBoxDisplay;
 class TextField;
 
-// A check box with its label: the box is the child "checkbox"; `selected` is
+// A check box with its label: the box is the child "checkbox", the label
+// "optionText"; `selected` is
 // kept by the dialog that owns it (a click flips it and shows frame 4 or 3).
 class CheckBox : public ButtonClip
 {
     Q_OBJECT
 
 public:
-    explicit CheckBox(const QString &label = QString(), qreal width = 260, QGraphicsItem *parent = nullptr);
+    explicit CheckBox(const QString &label = QString(), QGraphicsItem *parent = nullptr);
 
     bool selected = false;
 
     CheckBoxDisplay *checkbox() const { return m_checkbox; }
-    TextField *label() const { return m_label; }
+    // The label, one line sized to its text.
+    TextField *optionText() const { return m_label; }
+    // The label's text; the box's touch area follows it.
+    void setLabel(const QString &text);
 
 protected:
     QRectF contentRect() const override;

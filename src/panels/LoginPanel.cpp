@@ -1,0 +1,151 @@
+#include "panels/LoginPanel.h"
+
+#include "PasswordHash.h"
+#include "library/display/ButtonClip.h"
+#include "library/display/CheckBox.h"
+#include "library/display/CheckBoxDisplay.h"
+#include "library/display/InputText.h"
+#include "library/display/TextField.h"
+#include "panels/FormRequest.h"
+#include "panels/OkPopUpPanel.h"
+#include "panels/PlayersPanelDisplay.h"
+
+#include <cmath>
+
+LoginPanel::LoginPanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem *parent)
+    : Panel(std::move(sharedObject), false, parent)
+{
+    setPanel(AdvancedClip::create<PlayersPanelDisplay>());
+    AdvancedClip *box = panelMiddle();
+    m_usernameText = box->childAs<InputText>(QStringLiteral("usernameText"));
+    m_passwordText = box->childAs<InputText>(QStringLiteral("passwordText"));
+    m_checkbox = box->childAs<CheckBox>(QStringLiteral("logMeInAutomaticallyCheckbox"));
+    m_logo = panel()->childAs<AdvancedClip>(QStringLiteral("QuorbelLogo"));
+    m_request = new FormRequest(box->childAs<AdvancedClip>(QStringLiteral("waitingForServerLoader")), this);
+    connect(m_request, &FormRequest::answered, this, &LoginPanel::onLoginAnswered);
+    connect(m_request, &FormRequest::failed, this, &LoginPanel::onLoginFailed);
+
+    m_checkbox->setLabel(LOG_ME_IN_AUTOMATICALLY);
+    m_checkbox->selected = this->sharedObject && this->sharedObject->logMeInAutomatically();
+    m_checkbox->checkbox()->gotoAndStop(m_checkbox->selected ? 2 : 1);
+    wireCheckbox(m_checkbox);
+    connect(m_checkbox, &ButtonClip::clicked, this, [this] {
+        if (isShowing())
+            onCheckboxClicked();
+    });
+
+    const auto button = [box](const char *name) { return box->childAs<ButtonClip>(QLatin1String(name)); };
+    const auto clicked = [this](void (LoginPanel::*event)()) {
+        return [this, event] {
+            playButtonSound();
+            emit(this->*event)();
+        };
+    };
+    wireButton(button("loginButton"), [this] { loginUser(); });
+    wireButton(button("forgotPasswordButton"), clicked(&LoginPanel::forgotPassword));
+    wireButton(button("registerButton"), clicked(&LoginPanel::registerUser));
+    wireButton(button("helpButton"), clicked(&LoginPanel::help));
+    wireButton(button("guestButton"), [this] {
+        playButtonSound();
+        // The shell reads an empty name for the guest, and a login still waiting for the service is let go.
+        m_request->cancel();
+        m_usernameText->clear();
+        m_passwordText->clear();
+        emit playAsGuest();
+    });
+    wireButton(qobject_cast<ButtonClip *>(m_logo), [this] { onQuorbelLogoPressed(); });
+}
+
+void LoginPanel::loginUser()
+{
+    playButtonSound();
+    if (m_usernameText->text().isEmpty() || m_passwordText->text().isEmpty()) {
+        showMessage(EMPTY_FIELD);
+        return;
+    }
+    m_sentUsername = m_usernameText->text();
+    m_sentPassword = m_passwordText->text();
+    m_request->send(LOGIN_SCRIPT, {{QStringLiteral("username"), m_sentUsername},
+                                   {QStringLiteral("password"), m_sentPassword}});
+}
+
+void LoginPanel::onLoginAnswered(const QByteArray &body)
+{
+    if (body == "login" || body == "firstLogin") {
+        restoreCheckedTexts();
+        emit login();
+    } else if (body == "login/passwordReset" || body == "firstLogin/passwordReset") {
+        restoreCheckedTexts();
+        emit changePassword();
+    } else if (body == "incorrect") {
+        showMessage(INCORRECT);
+    }
+}
+
+void LoginPanel::onLoginFailed()
+{
+    // Offline, a player known on this device logs in against their stored password hash.
+    for (const std::shared_ptr<PlayerRecord> &player : players()) {
+        if (player->name != m_sentUsername)
+            continue;
+        if (PasswordHash::matches(m_sentPassword, player->password)) {
+            restoreCheckedTexts();
+            emit login();
+        } else {
+            showMessage(INCORRECT);
+        }
+        return;
+    }
+    showMessage(FormRequest::CANNOT_CONNECT);
+}
+
+void LoginPanel::restoreCheckedTexts()
+{
+    m_usernameText->setText(m_sentUsername);
+    m_passwordText->setText(m_sentPassword);
+}
+
+void LoginPanel::onCheckboxClicked()
+{
+    playButtonSound();
+    m_checkbox->selected = !m_checkbox->selected;
+    m_checkbox->checkbox()->gotoAndStop(m_checkbox->selected ? 4 : 3);
+    if (sharedObject)
+        sharedObject->setLogMeInAutomatically(m_checkbox->selected);
+}
+
+void LoginPanel::showMessage(const QString &text)
+{
+    if (errorPopUp)
+        errorPopUp->showMessage(FormRequest::ERROR_TITLE, text);
+}
+
+void LoginPanel::setup()
+{
+    m_usernameText->clear();
+    m_passwordText->clear();
+    setFocusOnUsername();
+}
+
+void LoginPanel::setFocusOnUsername()
+{
+    m_usernameText->setTabEnabled(true);
+    m_passwordText->setTabEnabled(true);
+    m_usernameText->takeFocus();
+}
+
+void LoginPanel::disableInputFields()
+{
+    m_usernameText->setTabEnabled(false);
+    m_passwordText->setTabEnabled(false);
+}
+
+void LoginPanel::setSize(qreal width, qreal height)
+{
+    Panel::setSize(width, height);
+    const AdvancedClip *backdrop = this->backdrop();
+    const AdvancedClip *box = panelMiddle();
+    m_logo->setPos(std::floor(backdrop->width() / 2 - m_logo->width() / 2),
+                   box->y() + boxSize(box).height() + LOGO_GAP);
+    m_logo->setVisible(height > LOGO_MIN_HEIGHT);
+}

@@ -1,0 +1,247 @@
+#include "LoginRegister.h"
+#include "PasswordHash.h"
+#include "ServiceSettings.h"
+#include "library/display/ButtonClip.h"
+#include "library/display/CheckBox.h"
+#include "library/display/CheckBoxDisplay.h"
+#include "library/display/InputText.h"
+#include "library/display/Stage.h"
+#include "library/display/TextField.h"
+#include "library/utils/SoundPlayer.h"
+#include "library/utils/TimerService.h"
+#include "panels/ChangePasswordForcePanel.h"
+#include "panels/ForgotPasswordPanel.h"
+#include "panels/LoginHelpPanel.h"
+#include "panels/LoginPanel.h"
+#include "panels/OkPopUpPanel.h"
+#include "panels/RegisterPanel.h"
+#include "panels/TermsAndConditionsPanel.h"
+#include "panels/WindowStack.h"
+#include "support/LoginRegisterFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int ANSWER_TIMEOUT = LoginRegisterFixture::ANSWER_TIMEOUT;
+const QString LOGIN = LoginPanel::LOGIN_SCRIPT;
+
+using LoginRegisterTest = LoginRegisterFixture;
+
+TEST_F(LoginRegisterTest, ALoginNeedsBothFieldsBeforeAnythingIsSent)
+{
+    const std::pair<QString, QString> cases[] = {{"", ""}, {"Ann", ""}, {"", "secret1"}};
+    for (const auto &[name, password] : cases) {
+        typeLogin(name, password);
+        tap(loginBox(), QStringLiteral("loginButton"));
+        EXPECT_EQ(errorMessage(), QStringLiteral("Error: You must enter a username and password"));
+        dismiss(login->errorPopUp());
+    }
+    drain();
+    EXPECT_TRUE(service.requests.isEmpty());
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(LoginRegisterTest, TheServicesAnswerDecidesTheLogin)
+{
+    const struct
+    {
+        QByteArray answer;
+        QStringList events;
+        QString message;
+        bool forcedChange;
+    } cases[] = {
+        {"login", {"login"}, "(none)", false},
+        {"firstLogin", {"login"}, "(none)", false},
+        {"login/passwordReset", {"createFakePlayer"}, "(none)", true},
+        {"firstLogin/passwordReset", {"createFakePlayer"}, "(none)", true},
+        {"incorrect", {}, "Error: Your username and password combination is incorrect", false},
+        {" login", {}, "(none)", false},
+        {"Login", {}, "(none)", false},
+        {"login\n", {}, "(none)", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        events.clear();
+        service.requests.clear();
+        service.answer(LOGIN, c.answer);
+        typeLogin(QStringLiteral("Ann Lee+1"), QStringLiteral("p&ss=1"));
+        tap(loginBox(), QStringLiteral("loginButton"));
+        EXPECT_TRUE(loaderShows(login->loginPanel()));
+        ASSERT_TRUE(service.waitForRequests(1));
+        ASSERT_TRUE(waitForAnswer(login->loginPanel()));
+        drain();
+        EXPECT_EQ(service.requests[0].names(), (QStringList{"username", "password"}));
+        EXPECT_EQ(service.requests[0].value("username"), QStringLiteral("Ann Lee+1"));
+        EXPECT_EQ(service.requests[0].value("password"), QStringLiteral("p&ss=1"));
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(errorMessage(), c.message);
+        EXPECT_EQ(login->changePasswordForcePanel()->isShowing(), c.forcedChange);
+        EXPECT_FALSE(windowsOpen->contains(login->changePasswordForcePanel())) << "shown outside the stack";
+        if (login->errorPopUp()->isShowing())
+            dismiss(login->errorPopUp());
+        login->changePasswordForcePanel()->setShown(false);
+        settle();
+    }
+}
+
+TEST_F(LoginRegisterTest, OfflineAPlayerOfThisDeviceLogsInAgainstTheStoredHash)
+{
+    addPlayer(QStringLiteral("Ann"), PasswordHash::make(QStringLiteral("secret1")));
+    addPlayer(QStringLiteral("Old"), QStringLiteral("plain9"));
+    addPlayer(QStringLiteral("NoPassword"), QString());
+    service.fail(LOGIN);
+    const struct
+    {
+        const char *name;
+        const char *password;
+        bool logsIn;
+        QString message;
+    } cases[] = {
+        {"Ann", "secret1", true, "(none)"},
+        {"Ann", "secret2", false, "Error: Your username and password combination is incorrect"},
+        {"ann", "secret1", false, "Error: Cannot connect to server. Please check your connection"},
+        {"Bob", "secret1", false, "Error: Cannot connect to server. Please check your connection"},
+        {"Old", "plain9", true, "(none)"},
+        {"NoPassword", "x", false, "Error: Your username and password combination is incorrect"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name + std::string(" ") + c.password);
+        events.clear();
+        typeLogin(QLatin1String(c.name), QLatin1String(c.password));
+        tap(loginBox(), QStringLiteral("loginButton"));
+        ASSERT_TRUE(waitForAnswer(login->loginPanel()));
+        EXPECT_EQ(events, c.logsIn ? QStringList{"login"} : QStringList());
+        EXPECT_EQ(errorMessage(), c.message);
+        if (login->errorPopUp()->isShowing())
+            dismiss(login->errorPopUp());
+    }
+}
+
+TEST_F(LoginRegisterTest, WithoutABaseAddressTheLoginIsOfflineAtOnce)
+{
+    ServiceSettings::restoreDefaults();
+    addPlayer(QStringLiteral("Ann"), PasswordHash::make(QStringLiteral("secret1")));
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+    tap(loginBox(), QStringLiteral("loginButton"));
+    EXPECT_EQ(events, QStringList{"login"});
+    EXPECT_FALSE(loaderShows(login->loginPanel()));
+}
+
+TEST_F(LoginRegisterTest, TheShellReadsTheNameAndPasswordThatWereChecked)
+{
+    service.hold(LOGIN);
+    service.answer(LOGIN, "login");
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+    tap(loginBox(), QStringLiteral("loginButton"));
+    ASSERT_TRUE(service.waitForRequests(1));
+    typeLogin(QStringLiteral("Bob"), QStringLiteral("other"));
+    service.release(LOGIN);
+    ASSERT_TRUE(waitForEvent(QStringLiteral("login")));
+    EXPECT_EQ(login->username(), QStringLiteral("Ann"));
+    EXPECT_EQ(login->password(), QStringLiteral("secret1"));
+}
+
+TEST_F(LoginRegisterTest, TheGuestButtonEmptiesTheFieldsAndLetsAWaitingLoginGo)
+{
+    service.hold(LOGIN);
+    service.answer(LOGIN, "login");
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+    tap(loginBox(), QStringLiteral("loginButton"));
+    ASSERT_TRUE(service.waitForRequests(1));
+    login->loginPanel()->usernameText()->setText(QStringLiteral("Half-typ"));
+    tap(loginBox(), QStringLiteral("guestButton"));
+    EXPECT_EQ(events, QStringList{"playAsGuest"});
+    EXPECT_TRUE(login->username().isEmpty());
+    EXPECT_TRUE(login->password().isEmpty());
+    EXPECT_FALSE(loaderShows(login->loginPanel()));
+    service.release(LOGIN);
+    drain();
+    EXPECT_EQ(events, QStringList{"playAsGuest"}) << "the login let go logs nobody in";
+}
+
+TEST_F(LoginRegisterTest, TheAutomaticLoginChoiceIsWrittenAtEachClick)
+{
+    store->setLogMeInAutomatically(true);
+    auto *fresh = AdvancedClip::create<LoginPanel>(store);
+    CheckBox *checkBox = fresh->logMeInAutomaticallyCheckbox();
+    EXPECT_TRUE(checkBox->selected);
+    EXPECT_EQ(checkBox->checkbox()->currentFrame(), 2);
+    EXPECT_EQ(checkBox->optionText()->text(), QStringLiteral("LOG ME IN AUTOMATICALLY"));
+    delete fresh;
+
+    CheckBox *shown = login->loginPanel()->logMeInAutomaticallyCheckbox();
+    EXPECT_FALSE(shown->selected) << "read from the store when the panel was made";
+    tap(loginBox(), QStringLiteral("logMeInAutomaticallyCheckbox"));
+    EXPECT_TRUE(shown->selected);
+    EXPECT_TRUE(store->logMeInAutomatically());
+    tap(loginBox(), QStringLiteral("logMeInAutomaticallyCheckbox"));
+    EXPECT_FALSE(store->logMeInAutomatically());
+    EXPECT_EQ(SoundPlayer::instance().played().count(SimplePanel::BUTTON_CLICK_SOUND), 2);
+}
+
+TEST_F(LoginRegisterTest, EnterLogsInOnlyWithTheLoginPanelInFrontAndNoPlayerCurrent)
+{
+    service.answer(LOGIN, "login");
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+    EXPECT_TRUE(login->loginPanel()->usernameText()->hasInputFocus());
+    QTest::keyClick(login->loginPanel()->usernameText()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(waitForEvent(QStringLiteral("login")));
+    EXPECT_EQ(service.requests.size(), 1) << "the key's release in the field sends nothing more";
+
+    // Neither field has the focus: Enter on the stage.
+    login->loginPanel()->usernameText()->clearFocus();
+    events.clear();
+    QTest::keyRelease(&stage, Qt::Key_Enter);
+    ASSERT_TRUE(waitForEvent(QStringLiteral("login")));
+
+    // Not while a dialog stands over the login panel, nor with a player current.
+    events.clear();
+    login->showRegisterPanel();
+    settle();
+    login->registerPanel()->field(QStringLiteral("usernameRegisterText"))->clearFocus();
+    QTest::keyRelease(&stage, Qt::Key_Return);
+    login->registerPanel()->setShown(false);
+    windowsOpen->remove(login->registerPanel());
+    settle();
+    store->setCurrentPlayer(std::make_shared<PlayerRecord>());
+    QTest::keyClick(login->loginPanel()->passwordText()->lineEdit(), Qt::Key_Return);
+    QTest::keyRelease(&stage, Qt::Key_Return);
+    drain();
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(service.requests.size(), 2);
+}
+
+TEST_F(LoginRegisterTest, TheDialogsStackOverTheLoginPanelAndGiveTheFocusBack)
+{
+    const struct
+    {
+        QString button;
+        Panel *dialog;
+        QString close;
+    } cases[] = {
+        {QStringLiteral("forgotPasswordButton"), login->forgotPasswordPanel(), QStringLiteral("cancelButton")},
+        {QStringLiteral("registerButton"), login->registerPanel(), QStringLiteral("bottomBar.cancelButton")},
+        {QStringLiteral("helpButton"), login->loginHelpPanel(), QStringLiteral("okButton")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button.toStdString());
+        tap(loginBox(), c.button);
+        EXPECT_TRUE(c.dialog->isShowing());
+        EXPECT_EQ(windowsOpen->top(), c.dialog);
+        EXPECT_FALSE(login->loginPanel()->usernameText()->isTabEnabled());
+        EXPECT_FALSE(login->loginPanel()->passwordText()->isTabEnabled());
+        EXPECT_FALSE(login->loginPanel()->usernameText()->hasInputFocus());
+
+        tap(boxOf(c.dialog), c.close);
+        EXPECT_FALSE(c.dialog->isVisible());
+        EXPECT_TRUE(windowsOpen->isEmpty());
+        EXPECT_TRUE(login->loginPanel()->usernameText()->isTabEnabled());
+        EXPECT_TRUE(login->loginPanel()->usernameText()->hasInputFocus());
+    }
+}
+
+} // namespace
