@@ -25,7 +25,13 @@
 #include "panels/OkPopUpPanel.h"
 #include "panels/PlateDisplay.h"
 #include "panels/PreloaderDisplay.h"
+#include "panels/BackgroundThumbnail.h"
+#include "panels/ChangeBackgroundPanel.h"
+#include "panels/ChangeEmailPanel.h"
+#include "panels/ChangePasswordPanel.h"
 #include "panels/CreditsPanel.h"
+#include "panels/GameSettingsPanel.h"
+#include "panels/UserSettingsPanel.h"
 #include "panels/HotkeysPanel.h"
 #include "panels/StartGamePanel.h"
 #include "panels/StatsPanel.h"
@@ -143,6 +149,7 @@ void MainMenu::init()
     game->setGeneralHelpPanel(startGamePanel,
                               [this](const QString &nameCode) { startGamePanel->displayGame(nameCode, false); });
     game->setStatsPanel(statsPanel);
+    game->setSettingsPanel(gameSettingsPanel, [this] { gameSettingsPanel->updateSettings(); });
 
     gameStage->setVisible(false);
     const std::shared_ptr<PlayerRecord> stored = currentPlayer();
@@ -319,6 +326,7 @@ void MainMenu::makePanels()
     hotkeysPanel = addPanel<HotkeysPanel>(this);
     connect(startGamePanel, &StartGamePanel::showTerminologyPanel, this, [this] { showPanel(terminologyPanel); });
     connect(startGamePanel, &StartGamePanel::showHotkeysPanel, this, [this] { showPanel(hotkeysPanel); });
+    makeSettingsPanels();
 
     // These three close with the menu's layer.
     creditsPanel = addPanel<CreditsPanel>(mainMenu);
@@ -334,6 +342,38 @@ void MainMenu::makePanels()
     });
     mainMenuErrorPopUp->setParentItem(this);
     dialogs << mainMenuErrorPopUp;
+    gameSettingsPanel->errorPopUp = mainMenuErrorPopUp;
+    userSettingsPanel->errorPopUp = mainMenuErrorPopUp;
+    changePasswordPanel->errorPopUp = mainMenuErrorPopUp;
+    changeEmailPanel->errorPopUp = mainMenuErrorPopUp;
+}
+
+void MainMenu::makeSettingsPanels()
+{
+    gameSettingsPanel = addPanel<GameSettingsPanel>(this);
+    userSettingsPanel = addPanel<UserSettingsPanel>(this);
+    changeBackgroundPanel = addPanel<ChangeBackgroundPanel>(this);
+    changePasswordPanel = addPanel<ChangePasswordPanel>(this);
+    changeEmailPanel = addPanel<ChangeEmailPanel>(this);
+    connect(gameSettingsPanel, &GameSettingsPanel::showUserSettings, this, [this] { showPanel(userSettingsPanel); });
+    connect(gameSettingsPanel, &GameSettingsPanel::showChangeBackgroundPanel, this,
+            [this] { showPanel(changeBackgroundPanel); });
+    connect(userSettingsPanel, &UserSettingsPanel::changePassword, this, [this] { showPanel(changePasswordPanel); });
+    connect(userSettingsPanel, &UserSettingsPanel::changeEmail, this, [this] { showPanel(changeEmailPanel); });
+    connect(changeBackgroundPanel, &ChangeBackgroundPanel::changeBackground, this, &MainMenu::onChangeBackground);
+}
+
+void MainMenu::onChangeBackground()
+{
+    const BackgroundThumbnail *chosen = changeBackgroundPanel->selectedBackground();
+    if (!chosen)
+        return;
+    const QString theme = chosen->currentLabel();
+    if (const std::shared_ptr<PlayerRecord> player = currentPlayer()) {
+        player->options->background = theme;
+        m_store->changed();
+    }
+    setBackground(theme);
 }
 
 void MainMenu::hookBarButtons()
@@ -348,6 +388,10 @@ void MainMenu::hookBarButtons()
     };
     hook(mainMenu->creditsButton, [this] { showPanel(creditsPanel); });
     hook(mainMenu->synchButton, [this] { statsManager->uploadStats(); });
+    hook(mainMenu->settingsButton, [this] {
+        gameSettingsPanel->updateSettings();
+        showPanel(gameSettingsPanel);
+    });
     hook(mainMenu->changePlayerButton, [this] {
         showLoginScreens();
         setCurrentPlayer(nullptr);
@@ -538,6 +582,8 @@ void MainMenu::updateStatsAndOptions()
 {
     const std::shared_ptr<PlayerRecord> player = currentPlayer();
     gameList->updateStats(player.get());
+    gameSettingsPanel->updateSettings();
+    userSettingsPanel->updateSettings();
 
     const GameList::Totals totals = GameList::totals(player.get());
     const QString games = QString::number(gameList->allGameMenuItemsWithoutFilter().length());

@@ -7,6 +7,11 @@
 #include <memory>
 
 class ButtonClip;
+class UserSettingsPanel;
+class GameSettingsPanel;
+class ChangePasswordPanel;
+class ChangeEmailPanel;
+class ChangeBackgroundPanel;
 class LoginRegister;
 class Effect;
 class GameList;
@@ -84,6 +89,9 @@ protected:
     template<typename T>
     T *addPanel(QGraphicsItem *parent);
     void makePanels();
+    void makeSettingsPanels();
+    // Stores the theme chosen in the background chooser and applies it.
+    void onChangeBackground();
     void popWindow();
 
     // Stage events.
@@ -164,6 +172,11 @@ protected:
     CreditsPanel *creditsPanel = nullptr;
     SystemRequirementsPanel *systemRequirementsPanel = nullptr;
     VersionHistoryPanel *versionHistoryPanel = nullptr;
+    GameSettingsPanel *gameSettingsPanel = nullptr;
+    UserSettingsPanel *userSettingsPanel = nullptr;
+    ChangeBackgroundPanel *changeBackgroundPanel = nullptr;
+    ChangePasswordPanel *changePasswordPanel = nullptr;
+    ChangeEmailPanel *changeEmailPanel = nullptr;
     // Every dialog of the shell, for the layout and the theme.
     QList<Panel *> dialogs;
     GameList *gameList = nullptr;

@@ -6,7 +6,16 @@
 #include "library/display/InputText.h"
 #include "library/display/TextField.h"
 #include "library/display/StagePanel.h"
+#include "panels/BackgroundThumbnail.h"
+#include "panels/ChangeBackgroundPanel.h"
+#include "panels/WindowStack.h"
+#include "panels/ChangeEmailPanel.h"
 #include "panels/ChangePasswordForcePanel.h"
+#include "panels/GameSettingsPanel.h"
+#include "panels/PreloaderDisplay.h"
+#include "panels/UserSettingsPanel.h"
+#include "library/display/CheckBox.h"
+#include <QKeyEvent>
 #include "panels/LoginPanel.h"
 #include "panels/MenuItem.h"
 #include "panels/MenuItemDisplay.h"
@@ -261,6 +270,57 @@ TEST_F(MainMenuAccountsTest, AResetAccountIsMadeCurrentAndGetsItsListAfterTheCha
     QTest::qWait(100);
     EXPECT_EQ(service.scripts(), (QStringList{LoginPanel::LOGIN_SCRIPT, ChangePasswordForcePanel::SCRIPT}))
         << "no statistics sync after a forced change";
+}
+
+TEST_F(MainMenuAccountsTest, TheSettingsOpenLoadedAndLeadToTheMailSettingsAndTheBackgrounds)
+{
+    ServiceSettings::restoreDefaults();
+    fixture.writeStore(ANN_STORE);
+    MainMenuProbe *menu = fixture.start();
+    settle();
+    EXPECT_EQ(menu->game->settingsPanel(), menu->gameSettingsPanel) << "lent to the game screen";
+    menu->currentPlayer()->options->cardMoveSpeed = 15;
+    tap(menu->mainMenu->settingsButton);
+    EXPECT_TRUE(menu->gameSettingsPanel->isShowing());
+    EXPECT_EQ(menu->gameSettingsPanel->cardMoveSpeed(), 15) << "loaded from the stored options as it opened";
+    EXPECT_EQ(menu->windowsOpen->top(), menu->gameSettingsPanel);
+
+    tap(menu->gameSettingsPanel->childAs<AdvancedClip>(QStringLiteral("panel.panel.userSettingsButton")));
+    EXPECT_TRUE(menu->userSettingsPanel->isShowing());
+    EXPECT_EQ(menu->windowsOpen->length(), 2);
+    tap(menu->userSettingsPanel->childAs<AdvancedClip>(QStringLiteral("panel.panel.changeEmailButton")));
+    EXPECT_EQ(menu->windowsOpen->top(), menu->changeEmailPanel);
+    QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    menu->onEngineKeyDown(&escape);
+    settle();
+    EXPECT_EQ(menu->windowsOpen->top(), menu->userSettingsPanel) << "Escape closes only the top one";
+    tap(menu->userSettingsPanel->childAs<AdvancedClip>(QStringLiteral("panel.panel.cancelButton")));
+
+    tap(menu->gameSettingsPanel->childAs<AdvancedClip>(QStringLiteral("panel.panel.changeBackgroundButton")));
+    EXPECT_EQ(menu->windowsOpen->top(), menu->changeBackgroundPanel);
+    tap(menu->changeBackgroundPanel->backgrounds().value(QStringLiteral("slate")));
+    EXPECT_EQ(menu->currentPlayer()->options->background, QStringLiteral("slate")) << "stored at each tap";
+    EXPECT_EQ(menu->mainMenu->background->currentLabel(), QStringLiteral("slate")) << "and applied everywhere";
+    EXPECT_EQ(menu->preloader->background->currentLabel(), QStringLiteral("slate"));
+    EXPECT_EQ(menu->gameSettingsPanel->childAs<AdvancedClip>(QStringLiteral("panel.panel.background"))->currentLabel(),
+              QStringLiteral("slate"));
+    tap(menu->changeBackgroundPanel->childAs<AdvancedClip>(QStringLiteral("panel.panel.bottomBar.cancelButton")));
+    EXPECT_EQ(menu->currentPlayer()->options->background, QStringLiteral("felt"));
+    EXPECT_EQ(menu->mainMenu->background->currentLabel(), QStringLiteral("felt"));
+    EXPECT_EQ(menu->windowsOpen->top(), menu->gameSettingsPanel);
+}
+
+TEST_F(MainMenuAccountsTest, ThePreferencesFromTheServiceReachTheSettingsPanels)
+{
+    service.answer(StatsManager::DOWNLOAD_SCRIPT, "<games/>");
+    service.answer(StatsManager::PREFERENCES_SCRIPT,
+                   "<p><receiveGameUpdates>f</receiveGameUpdates><receiveNewsletter>t</receiveNewsletter></p>");
+    fixture.writeStore(ANN_STORE);
+    MainMenuProbe *menu = fixture.start();
+    EXPECT_TRUE(menu->userSettingsPanel->receiveGameUpdatesCheckbox()->selected);
+    ASSERT_TRUE(waitFor([this] { return service.scripts().contains(StatsManager::PREFERENCES_SCRIPT); }));
+    ASSERT_TRUE(waitFor([menu] { return !menu->currentPlayer()->options->receiveGameUpdates; }));
+    EXPECT_FALSE(menu->userSettingsPanel->receiveGameUpdatesCheckbox()->selected) << "refreshed at updateStats";
 }
 
 } // namespace

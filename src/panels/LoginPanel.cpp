@@ -35,16 +35,10 @@ LoginPanel::LoginPanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem
     });
 
     const auto button = [box](const char *name) { return box->childAs<ButtonClip>(QLatin1String(name)); };
-    const auto clicked = [this](void (LoginPanel::*event)()) {
-        return [this, event] {
-            playButtonSound();
-            emit(this->*event)();
-        };
-    };
     wireButton(button("loginButton"), [this] { loginUser(); });
-    wireButton(button("forgotPasswordButton"), clicked(&LoginPanel::forgotPassword));
-    wireButton(button("registerButton"), clicked(&LoginPanel::registerUser));
-    wireButton(button("helpButton"), clicked(&LoginPanel::help));
+    wireEventButton(button("forgotPasswordButton"), &LoginPanel::forgotPassword);
+    wireEventButton(button("registerButton"), &LoginPanel::registerUser);
+    wireEventButton(button("helpButton"), &LoginPanel::help);
     wireButton(button("guestButton"), [this] {
         playButtonSound();
         // The shell reads an empty name for the guest, and a login still waiting for the service is let go.

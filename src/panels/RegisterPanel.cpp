@@ -85,10 +85,8 @@ void RegisterPanel::onAddedToStage()
 
     wireButton(bar->childAs<ButtonClip>(QStringLiteral("continueButton")), [this] { onContinuePressed(); });
     wireCloseButton(bar->childAs<ButtonClip>(QStringLiteral("cancelButton")));
-    wireButton(bar->childAs<ButtonClip>(QStringLiteral("termsAndConditionsButton")), [this] {
-        playButtonSound();
-        emit termsAndConditions();
-    });
+    wireEventButton(bar->childAs<ButtonClip>(QStringLiteral("termsAndConditionsButton")),
+                    &RegisterPanel::termsAndConditions);
 }
 
 void RegisterPanel::setShown(bool shown)

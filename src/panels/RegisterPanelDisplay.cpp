@@ -9,8 +9,9 @@
 RegisterPanelDisplay::RegisterPanelDisplay(QGraphicsItem *parent) : DialogDisplay(BOX_WIDTH, 200, parent)
 {
     addTitle(QStringLiteral("headerText"), BOX_WIDTH - 2 * DialogLook::MARGIN)->setText(QStringLiteral("REGISTER"));
-    AdvancedClip *bar = addBottomBar(BAR_HEIGHT);
-    const qreal middle = BAR_HEIGHT / 2;
+    // As high as the scrolling dialogs reckon with.
+    AdvancedClip *bar = addBottomBar(DialogLook::BAR_HEIGHT);
+    const qreal middle = DialogLook::BAR_HEIGHT / 2;
     DialogButton *terms = addButton(bar, QStringLiteral("termsAndConditionsButton"), QStringLiteral("Terms & conditions"));
     placeButtons({terms}, DialogLook::MARGIN + terms->width(), middle);
     DialogButton *proceed = addButton(bar, QStringLiteral("continueButton"), QStringLiteral("Continue"));

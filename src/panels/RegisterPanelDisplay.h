@@ -11,7 +11,6 @@ class RegisterPanelDisplay : public DialogDisplay
 
 public:
     static constexpr qreal BOX_WIDTH = 573;
-    static constexpr qreal BAR_HEIGHT = 48;
 
     explicit RegisterPanelDisplay(QGraphicsItem *parent = nullptr);
 };

@@ -61,6 +61,15 @@ protected:
     // Hover frames and a click handler; clicks while the panel is on its way out are dropped.
     void wireButton(ButtonClip *button, std::function<void()> onClick);
     void wireCloseButton(ButtonClip *button);
+    // A button that plays the click sound and sends one of the panel's events.
+    template<typename T>
+    void wireEventButton(ButtonClip *button, void (T::*event)())
+    {
+        wireButton(button, [this, event] {
+            playButtonSound();
+            emit(static_cast<T *>(this)->*event)();
+        });
+    }
     void wireCheckbox(CheckBox *checkBox);
 
     void onQuorbelLogoPressed() { openLink(OutsideLinks::MakersSite); }

@@ -5,6 +5,9 @@
 #include "library/display/TextField.h"
 #include "library/utils/FrameClock.h"
 #include "library/utils/TimerService.h"
+#include "panels/BackgroundThumbnail.h"
+#include "panels/ChangeBackgroundPanel.h"
+#include "panels/GameSettingsPanel.h"
 #include "panels/LoginPanel.h"
 #include "panels/RegisterPanel.h"
 #include "panels/WindowStack.h"
@@ -100,6 +103,44 @@ TEST_F(AccountScreenshotTest, TheRegistrationFormAfterAnEmptyContinue)
     const TextField *passing = form->hint(QStringLiteral("usernameErrorText"));
     EXPECT_TRUE(hasRed(image, failing->mapRectToScene(failing->boundingRect()).toRect())) << "a failing hint is red";
     EXPECT_FALSE(hasRed(image, passing->mapRectToScene(passing->boundingRect()).toRect()));
+}
+
+TEST_F(AccountScreenshotTest, TheGameSettingsOfANamedPlayer)
+{
+    auto ann = std::make_shared<PlayerRecord>(QStringLiteral("Ann"));
+    ann->options->autoComplete = false;
+    ann->options->cardMoveSpeed = 14;
+    store->setCurrentPlayer(ann);
+    auto *settings = AdvancedClip::create<GameSettingsPanel>(store);
+    scene.addItem(settings);
+    settings->setSize(WIDTH, HEIGHT);
+    settings->updateSettings();
+    settings->setShown(true);
+    const QImage image = render(QStringLiteral("GameSettingsPanel.png"));
+    const AdvancedClip *box = settings->childAs<AdvancedClip>(QStringLiteral("panel.panel"));
+    EXPECT_TRUE(isBox(image, (box->pos() + QPointF(8, 60)).toPoint()));
+    // Every button inside the box.
+    const qreal boxRight = box->x() + box->childAs<AdvancedClip>(QStringLiteral("background"))->width();
+    for (const char *name : {"userSettingsButton", "changeBackgroundButton", "syncButton", "okButton", "cancelButton"}) {
+        const AdvancedClip *button = box->childAs<AdvancedClip>(QLatin1String(name));
+        EXPECT_LE(box->x() + button->x() + button->width(), boxRight) << name;
+    }
+}
+
+TEST_F(AccountScreenshotTest, TheBackgroundChooserWithItsSelection)
+{
+    auto ann = std::make_shared<PlayerRecord>(QStringLiteral("Ann"));
+    ann->options->background = QStringLiteral("ocean");
+    store->setCurrentPlayer(ann);
+    auto *chooser = AdvancedClip::create<ChangeBackgroundPanel>(store);
+    scene.addItem(chooser);
+    chooser->setSize(WIDTH, HEIGHT);
+    chooser->setShown(true);
+    const QImage image = render(QStringLiteral("ChangeBackgroundPanel.png"));
+    const BackgroundThumbnail *ocean = chooser->backgrounds().value(QStringLiteral("ocean"));
+    const QPointF inside = ocean->mapToScene(QPointF(120, 75));
+    const QRgb pixel = image.pixel(inside.toPoint());
+    EXPECT_GT(qBlue(pixel), qGreen(pixel)) << "the ocean theme in small";
 }
 
 } // namespace

@@ -31,6 +31,11 @@ public:
     using MainMenu::startGamePanel;
     using MainMenu::statsManager;
     using MainMenu::loginRegister;
+    using MainMenu::gameSettingsPanel;
+    using MainMenu::userSettingsPanel;
+    using MainMenu::changeBackgroundPanel;
+    using MainMenu::changePasswordPanel;
+    using MainMenu::changeEmailPanel;
     using MainMenu::statsPanel;
     using MainMenu::versionHistoryPanel;
     using MainMenu::downloadIcons;
