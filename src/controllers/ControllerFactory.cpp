@@ -3,6 +3,8 @@
 #include "cardLibrary/CardEngine.h"
 #include "controllers/BeleagueredCastleController.h"
 #include "controllers/CitadelController.h"
+#include "controllers/DuchessController.h"
+#include "controllers/EagleWingController.h"
 #include "controllers/EightOffController.h"
 #include "controllers/FortressController.h"
 #include "controllers/FreecellController.h"
@@ -10,6 +12,7 @@
 #include "controllers/KlondikeController.h"
 #include "controllers/PenguinController.h"
 #include "controllers/SeahavenTowersController.h"
+#include "controllers/SimplicityController.h"
 #include "controllers/ThumbAndPouchController.h"
 #include "controllers/WhiteheadController.h"
 
@@ -44,6 +47,8 @@ const std::vector<Registration> &registrations()
         {"beleagueredCastle", [] { return rules<BeleagueredCastleController>(false); }},
         {"chessboard", [] { return rules<FortressController>(true); }},
         {"citadel", [] { return rules<CitadelController>(); }},
+        {"duchess", [] { return rules<DuchessController>(); }},
+        {"eagleWing", [] { return rules<EagleWingController>(); }},
         {"eightOffAnyCardInSpace", [] { return rules<EightOffController>(false); }},
         {"eightOffOnlyKingInSpace", [] { return rules<EightOffController>(true); }},
         {"fortress", [] { return rules<FortressController>(false); }},
@@ -56,6 +61,7 @@ const std::vector<Registration> &registrations()
         {"klondikeTwoDecks", [] { return rules<KlondikeController>(1, 2); }},
         {"penguin", [] { return rules<PenguinController>(); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
+        {"simplicity", [] { return rules<SimplicityController>(); }},
         {"streetsAndAlleys", [] { return rules<BeleagueredCastleController>(true); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
@@ -137,8 +143,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"cruel", "CruelController", ""},
         {"czarina", "FourSeasonsController", "true, true"},
         {"deuces", "DeucesController", "true"},
-        {"duchess", "DuchessController", ""},
-        {"eagleWing", "EagleWingController", ""},
         {"easthaven", "EasthavenController", "1"},
         {"easthaven2Decks", "EasthavenController", "2"},
         {"faerieQueen", "FaerieQueenController", "false"},
@@ -210,7 +214,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"shifting", "ShiftingController", ""},
         {"simpleSimonKeepsSetsOnTableau", "SimpleSimonController", "true"},
         {"simpleSimonMoveSetsToFoundations", "SimpleSimonController", "false"},
-        {"simplicity", "SimplicityController", ""},
         {"sirTommy", "SirTommyController", ""},
         {"sixBySix", "SixBySixController", ""},
         {"somerset", "KingAlbertController", "10, 0"},

@@ -3,7 +3,6 @@
 
 #include "cardLibrary/Card.h"
 #include "controllers/FortressController.h"
-#include "library/display/SvgClip.h"
 
 #include <QSignalSpy>
 
@@ -22,23 +21,6 @@ protected:
             wings << rows.join(QLatin1Char(' '));
         }
         return wings.join(QStringLiteral(" | "));
-    }
-    QString foundationRanks() const
-    {
-        QStringList ranks;
-        for (int index = 0; index < 4; ++index)
-            ranks << slotRank(QStringLiteral("foundation%1").arg(index));
-        return ranks.join(QLatin1Char(' '));
-    }
-    // The prompt of the Chessboard choice on the table's background layer: shown, hidden, or absent.
-    QString prompt() const
-    {
-        for (QGraphicsItem *item : driver->columns()->parentItem()->childItems()) {
-            if (auto *clip = dynamic_cast<SvgClip *>(item);
-                clip && clip->assetName() == QLatin1String("ChooseFoundationStarterCardText"))
-                return clip->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
-        }
-        return QStringLiteral("absent");
     }
 };
 

@@ -406,6 +406,15 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
     {"ThumbAndPouchController", [](CardEngine &engine, const QString &arguments) {
          return arguments.isEmpty() && engine.maxRedeals == 0;
      }},
+    {"SimplicityController", [](CardEngine &engine, const QString &arguments) {
+         return arguments.isEmpty() && engine.maxRedeals == 0;
+     }},
+    {"DuchessController", [](CardEngine &engine, const QString &arguments) {
+         return arguments.isEmpty() && engine.maxRedeals == 1;
+     }},
+    {"EagleWingController", [](CardEngine &engine, const QString &arguments) {
+         return arguments.isEmpty() && engine.maxRedeals == 2;
+     }},
     {"SeahavenTowersController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     {"PenguinController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     // Citadel passes true to its base: the aces, and what follows them in suit, go up as they are dealt.

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -51,6 +52,14 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"citadel", "stock 0/0 | slots0 7/7 7/7 5/5 5/5 | slots1 6/6 6/6 6/6 6/6 | foundations 1 1 1 1"},
     {"fortress", "stock 0/0 | columns 6/6 5/5 5/5 5/5 5/5 5/5 5/5 5/5 5/5 6/6 | foundations 0 0 0 0"},
     {"chessboard", "stock 0/0 | columns 6/6 5/5 5/5 5/5 5/5 5/5 5/5 5/5 5/5 6/6 | foundations 0 0 0 0"},
+    // The king of spades, dealt first, is the base card.
+    {"simplicity", "stock 39/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1 1/1"
+                   " | foundations 0 0 0 1"},
+    {"duchess", "stock 36/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 | slots0 3/3 3/3 | slots1 3/3 3/3"
+                " | foundations 0 0 0 0"},
+    // Thirteen spades make the trunk; the king of clubs is the base card.
+    {"eagleWing", "stock 30/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | slots0 13/0"
+                  " | foundations 0 0 1 0"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -106,17 +115,33 @@ TEST_F(DealtTablesTest, EveryGameIsDealtAsItsRulesSay)
     }
 }
 
-// Every card goes onto the foundations as they stand after the deal (the
-// Chessboard base card chosen first), from each one's start rank on, but the
-// last, which lies alone on the tableau: playing it wins the game.
+// The line whose first pile's top card a click makes the foundations' base
+// card, in the games where the player chooses it before anything else.
+const std::map<QString, int> CHOSEN_BASE_CARD_IN_TEMPORARY_LINE = {{"chessboard", -1}, {"duchess", 0}};
+
+// The rank a foundation takes after `rank`: its step up, king to ace, or from
+// the ace to the 7 in the stripped pack.
+int nextRank(const LineOfCardPlaceholders *foundation, int rank)
+{
+    if (foundation->buildMoveStackNumbersOption == LineOfCardPlaceholders::ACE_SEVEN_INCREASING_NUMBERS && rank == 1)
+        return 7;
+    return (rank - 1 + foundation->stackDifferenceNumber) % 13 + 1;
+}
+
+// Every card goes onto the foundations as they stand after the deal (a base
+// card the player chooses chosen first), from each one's start rank on by its
+// step, in its suit where it has one, but the last, which lies alone on the
+// tableau: playing it, by a drag or a click where the tableau only takes
+// clicks, wins the game.
 TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
 {
     for (const QString &code : ControllerFactory::registeredCodes()) {
         SCOPED_TRACE(code.toStdString());
         CardEngine *table = deal(code);
         TableDriver &d = *driver;
-        if (code == QLatin1String("chessboard"))
-            d.click(d.card(d.columns(), 0));
+        if (const auto chosen = CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.find(code);
+            chosen != CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.end())
+            d.click(d.card(chosen->second < 0 ? d.columns() : d.temporaryLine(chosen->second), 0));
         QSignalSpy won(table, &CardEngine::gameWon);
         std::vector<Card *> cards = d.allCards();
         for (Card *card : cards) {
@@ -124,18 +149,24 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
             if (card->showingBack())
                 card->turnover();
         }
+        std::vector<Line *> foundations;
+        for (Line *line : d.lines()) {
+            if (line->groupOfPlaceholders && line == d.foundation(line->currentGroupPlaceholderNumber))
+                foundations.push_back(line);
+        }
+        const int perFoundation = static_cast<int>(cards.size() / foundations.size());
         // The foundations' cards in order, each with its foundation.
         std::vector<std::pair<Card *, Line *>> homes;
-        for (Line *line : d.lines()) {
-            if (line->groupOfPlaceholders == nullptr || line != d.foundation(line->currentGroupPlaceholderNumber))
-                continue;
-            const QString suit = line->restrictedSuits.value(0);
-            for (int step = 0; step < 13; ++step) {
-                const int rank = (line->cardInSpace() - 1 + step) % 13 + 1;
+        for (Line *line : foundations) {
+            QString suit = line->restrictedSuits.size() == 1 ? line->restrictedSuits.first() : QString();
+            int rank = line->cardInSpace();
+            for (int step = 0; step < perFoundation; ++step, rank = nextRank(line, rank)) {
                 auto found = std::find_if(cards.begin(), cards.end(), [&](Card *card) {
-                    return card && card->number == rank && card->suit == suit;
+                    return card && card->number == rank && (suit.isEmpty() || card->suit == suit);
                 });
                 ASSERT_NE(found, cards.end()) << "no " << rank << " of " << suit.toStdString() << " left";
+                if (line->buildStackOption == Line::SAME_SUIT)
+                    suit = (*found)->suit;
                 homes.emplace_back(*found, line);
                 *found = nullptr;
             }
@@ -147,7 +178,11 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
             line->addCard(card, 0, false, -1, true, false);
         Line *tableau = d.columns() ? d.columns() : d.temporaryLine(0);
         tableau->addCard(last, 0, false, -1, true, false);
-        ASSERT_TRUE(d.drag(last, home, 0)) << d.dump().toStdString();
+        if (tableau->moveStackOption == Line::CANNOT_MOVE_CARDS)
+            d.click(last);
+        else
+            ASSERT_TRUE(d.drag(last, home, 0)) << d.dump().toStdString();
+        EXPECT_EQ(last->placeholders, home);
         EXPECT_TRUE(table->won());
         EXPECT_EQ(won.count(), 1);
         EXPECT_EQ(table->score, static_cast<int>(cards.size()));

@@ -55,20 +55,32 @@ protected:
     BackgroundDisplay *felt = nullptr;
 };
 
+// The piles' slots from the leftmost to the rightmost, in window coordinates.
+QRectF slotsOnScreen(const TableDriver &driver)
+{
+    QRectF extent;
+    for (const LineOfCardPlaceholders *line : driver.lines())
+        extent |= line->parentItem()->mapRectToScene(line->slotsExtent());
+    return extent;
+}
+
 TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
 {
-    // Laid out for a table 970 wide; the Klondike games of three and four packs are wider.
-    const QSet<QString> wider{QStringLiteral("klondikeThreeDecks"), QStringLiteral("klondikeFourDecks")};
+    // Laid out for a table 970 wide, whose middle is the window's; these reach past that frame
+    // on one side and stand with their piles' middle at the window's.
+    const QSet<QString> offTheFrame{QStringLiteral("klondikeThreeDecks"), QStringLiteral("klondikeFourDecks"),
+                                    QStringLiteral("duchess"), QStringLiteral("eagleWing")};
     for (const char *name : {"klondikeDeal1", "klondikeThreeDecks", "klondikeFourDecks", "batsford", "whiteheadDeal1",
                              "freecell", "eightOffAnyCardInSpace", "seahavenTowers", "penguin", "beleagueredCastle",
-                             "citadel", "fortress", "chessboard"}) {
+                             "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);
         save(code);
-        if (!wider.contains(code)) {
+        if (offTheFrame.contains(code))
+            EXPECT_NEAR(slotsOnScreen(*driver).center().x(), WIDTH / 2, 1) << "the piles' middle";
+        else
             EXPECT_EQ(driver->stock()->parentItem()->x() + 485, WIDTH / 2) << "the layout's middle";
-        }
     }
 }
 

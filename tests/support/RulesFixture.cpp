@@ -3,6 +3,7 @@
 #include "cardLibrary/Card.h"
 #include "cardLibrary/Placeholder.h"
 #include "controllers/ControllerFactory.h"
+#include "library/display/SvgClip.h"
 #include "library/display/TextField.h"
 #include "support/CardNotation.h"
 #include "support/DeckOrder.h"
@@ -85,6 +86,24 @@ QString RulesFixture::stockInfoText() const
 {
     const Line *stock = driver->stock();
     return stock->placeholdersDisplay.empty() ? QString() : stock->placeholdersDisplay.front()->infoText()->text();
+}
+
+QString RulesFixture::foundationRanks() const
+{
+    QStringList ranks;
+    for (int index = 0; driver->foundation(index); ++index)
+        ranks << slotRank(QStringLiteral("foundation%1").arg(index));
+    return ranks.join(QLatin1Char(' '));
+}
+
+QString RulesFixture::prompt() const
+{
+    for (QGraphicsItem *item : driver->stock()->parentItem()->childItems()) {
+        if (auto *clip = dynamic_cast<SvgClip *>(item);
+            clip && clip->assetName() == QLatin1String("ChooseFoundationStarterCardText"))
+            return clip->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+    }
+    return QStringLiteral("absent");
 }
 
 void RulesFixture::play(const Steps &steps)

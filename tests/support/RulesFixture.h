@@ -60,6 +60,10 @@ protected:
     // The rank mark an empty pile's slot shows ("A" to "K"), or "" when none shows.
     QString slotRank(const QString &name) const;
     QString stockInfoText() const;
+    // The foundations' slot ranks, first to last, joined by blanks.
+    QString foundationRanks() const;
+    // The prompt of a base-card choice on the table's background layer: shown, hidden, or absent.
+    QString prompt() const;
 
     // Drags each step's card, with the cards above it, onto its target pile and
     // checks the outcome and the table's invariants after each step.
