@@ -23,6 +23,7 @@ void EagleWingController::setupSubclass()
     addDiscardPile(509, 73, Line::CANNOT_MOVE_CARDS);
     addColumns(Line::ALLOW_ALL_CARDS_AT_POSITION, Line::CANNOT_BUILD_CARDS, Line::CANNOT_MOVE_CARDS, 10, 8,
                Line::FLIP_OVER_ALL_CARDS, 425, 193);
+    columns->updateHeight(CARD_HEIGHT);
     // The trunk gives up no card until its last, and turns nothing up beneath a card it gives away.
     addTemporarySlots(Line::STACK, Line::HORIZONTAL, Line::ALLOW_NO_CARDS_AT_POSITION, Line::CANNOT_BUILD_CARDS,
                       Line::CANNOT_SELECT_CARDS, 10, 1, Line::FLIP_OVER_NO_CARDS, 708, 313, -1, -1, -1, -1, true,
