@@ -10,9 +10,13 @@
 #include "controllers/FreecellController.h"
 #include "controllers/GargantuaController.h"
 #include "controllers/KlondikeController.h"
+#include "controllers/LadyBettyController.h"
 #include "controllers/PenguinController.h"
 #include "controllers/SeahavenTowersController.h"
+#include "controllers/ShiftingController.h"
 #include "controllers/SimplicityController.h"
+#include "controllers/SirTommyController.h"
+#include "controllers/StrategyController.h"
 #include "controllers/ThumbAndPouchController.h"
 #include "controllers/WhiteheadController.h"
 
@@ -59,9 +63,13 @@ const std::vector<Registration> &registrations()
         {"klondikeFourDecks", [] { return rules<KlondikeController>(1, 4); }},
         {"klondikeThreeDecks", [] { return rules<KlondikeController>(1, 3); }},
         {"klondikeTwoDecks", [] { return rules<KlondikeController>(1, 2); }},
+        {"ladyBetty", [] { return rules<LadyBettyController>(); }},
         {"penguin", [] { return rules<PenguinController>(); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
+        {"shifting", [] { return rules<ShiftingController>(); }},
         {"simplicity", [] { return rules<SimplicityController>(); }},
+        {"sirTommy", [] { return rules<SirTommyController>(); }},
+        {"strategy", [] { return rules<StrategyController>(); }},
         {"streetsAndAlleys", [] { return rules<BeleagueredCastleController>(true); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
@@ -174,7 +182,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"kingAlbert", "KingAlbertController", "9, 7"},
         {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true"},
         {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
-        {"ladyBetty", "LadyBettyController", ""},
         {"laggardLady", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW"},
         {"limited", "LimitedController", ""},
         {"littleSpider", "LittleSpiderController", ""},
@@ -211,10 +218,8 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"scotchPatience", "ScotchPatienceController", ""},
         {"sevenDevils", "SevenDevilsController", ""},
         {"shamrocks", "ShamrocksController", ""},
-        {"shifting", "ShiftingController", ""},
         {"simpleSimonKeepsSetsOnTableau", "SimpleSimonController", "true"},
         {"simpleSimonMoveSetsToFoundations", "SimpleSimonController", "false"},
-        {"sirTommy", "SirTommyController", ""},
         {"sixBySix", "SixBySixController", ""},
         {"somerset", "KingAlbertController", "10, 0"},
         {"spanishPatience", "BakersDozenController", "true, true"},
@@ -226,7 +231,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"stalactites", "StalactitesController", ""},
         {"stonewall", "StonewallController", ""},
         {"storehouse", "StorehouseController", ""},
-        {"strategy", "StrategyController", ""},
         {"streets", "FortyThievesController", "true, true, 10"},
         {"sultan", "SultanController", ""},
         {"superFlowerGarden", "LaBelleLucieController", "false, false, false"},

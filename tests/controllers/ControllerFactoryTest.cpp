@@ -354,6 +354,15 @@ bool flag(const QString &argument)
     return argument == QLatin1String("true");
 }
 
+// A planner game without arguments: after the deal the waste holds one card
+// and the stock the rest of one pack, never to be turned back.
+bool plannerCheck(CardEngine &engine, const QString &arguments)
+{
+    Dealt table(engine);
+    return arguments.isEmpty() && engine.maxRedeals == 0 && table.driver.waste()->getPlaceholder(0).length() == 1
+           && table.driver.stock()->getPlaceholder(0).length() == 51;
+}
+
 // One entry per rules class in the table: whether the object was made with the
 // arguments the registry row passes (as written in EXPECTED), told by the table it lays out and deals.
 using ArgumentCheck = std::function<bool(CardEngine &engine, const QString &arguments)>;
@@ -417,6 +426,11 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
      }},
     {"SeahavenTowersController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     {"PenguinController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    // The planner games: the stock is dealt once, by itself, onto the empty waste.
+    {"SirTommyController", plannerCheck},
+    {"LadyBettyController", plannerCheck},
+    {"ShiftingController", plannerCheck},
+    {"StrategyController", plannerCheck},
     // Citadel passes true to its base: the aces, and what follows them in suit, go up as they are dealt.
     {"CitadelController",
      [](CardEngine &engine, const QString &arguments) {

@@ -3,6 +3,7 @@
 #include "cardLibrary/Card.h"
 #include "controllers/ControllerFactory.h"
 
+#include <QSet>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -60,6 +61,11 @@ const std::vector<DealtTable> DEALT_TABLES = {
     // Thirteen spades make the trunk; the king of clubs is the base card.
     {"eagleWing", "stock 30/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | slots0 13/0"
                   " | foundations 0 0 1 0"},
+    // The planner games: one card on the waste, the rest of the deck on the stock.
+    {"sirTommy", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    {"ladyBetty", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    {"shifting", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    {"strategy", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -128,11 +134,20 @@ int nextRank(const LineOfCardPlaceholders *foundation, int rank)
     return (rank - 1 + foundation->stackDifferenceNumber) % 13 + 1;
 }
 
+// Foundations that build in an order of their own, bottom card first.
+const std::map<QString, std::vector<int>> FOUNDATION_ORDERS = {
+    {QStringLiteral("jubilee"), {13, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6, 12}},
+};
+// Columns that take nothing up before the after-move check has seen the stock
+// and the waste spent: the last card lies on the waste.
+const QSet<QString> LAST_CARD_ON_THE_WASTE = {QStringLiteral("strategy")};
+
 // Every card goes onto the foundations as they stand after the deal (a base
 // card the player chooses chosen first), from each one's start rank on by its
-// step, in its suit where it has one, but the last, which lies alone on the
-// tableau: playing it, by a drag or a click where the tableau only takes
-// clicks, wins the game.
+// step or in its own order, in its suit where it has one or where it builds in
+// one suit or colour, but the last, which lies alone on the tableau: playing
+// it, by a drag or a click where the tableau only takes clicks, wins the game.
+// The games without foundations are won in their own tests.
 TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
 {
     for (const QString &code : ControllerFactory::registeredCodes()) {
@@ -154,18 +169,23 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
             if (line->groupOfPlaceholders && line == d.foundation(line->currentGroupPlaceholderNumber))
                 foundations.push_back(line);
         }
+        if (foundations.empty())
+            continue;
         const int perFoundation = static_cast<int>(cards.size() / foundations.size());
+        const auto order = FOUNDATION_ORDERS.find(code);
         // The foundations' cards in order, each with its foundation.
         std::vector<std::pair<Card *, Line *>> homes;
         for (Line *line : foundations) {
             QString suit = line->restrictedSuits.size() == 1 ? line->restrictedSuits.first() : QString();
             int rank = line->cardInSpace();
             for (int step = 0; step < perFoundation; ++step, rank = nextRank(line, rank)) {
+                if (order != FOUNDATION_ORDERS.end())
+                    rank = order->second.at(static_cast<size_t>(step));
                 auto found = std::find_if(cards.begin(), cards.end(), [&](Card *card) {
                     return card && card->number == rank && (suit.isEmpty() || card->suit == suit);
                 });
                 ASSERT_NE(found, cards.end()) << "no " << rank << " of " << suit.toStdString() << " left";
-                if (line->buildStackOption == Line::SAME_SUIT)
+                if (line->buildStackOption == Line::SAME_SUIT || line->buildStackOption == Line::SAME_COLOUR)
                     suit = (*found)->suit;
                 homes.emplace_back(*found, line);
                 *found = nullptr;
@@ -176,13 +196,16 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         homes.pop_back();
         for (const auto &[card, line] : homes)
             line->addCard(card, 0, false, -1, true, false);
-        Line *tableau = d.columns() ? d.columns() : d.temporaryLine(0);
+        Line *tableau = LAST_CARD_ON_THE_WASTE.contains(code) ? d.waste()
+                        : d.columns()                           ? d.columns()
+                                                                : d.temporaryLine(0);
         tableau->addCard(last, 0, false, -1, true, false);
         if (tableau->moveStackOption == Line::CANNOT_MOVE_CARDS)
             d.click(last);
         else
             ASSERT_TRUE(d.drag(last, home, 0)) << d.dump().toStdString();
-        EXPECT_EQ(last->placeholders, home);
+        // A click sends the card to the first foundation that takes it, which may be another than its own.
+        EXPECT_EQ(last->lineOfPlaceholders, home->groupOfPlaceholders);
         EXPECT_TRUE(table->won());
         EXPECT_EQ(won.count(), 1);
         EXPECT_EQ(table->score, static_cast<int>(cards.size()));

@@ -1,0 +1,42 @@
+#include "controllers/SirTommyController.h"
+
+#include "cardLibrary/Card.h"
+
+SirTommyController::SirTommyController()
+{
+    maxRedeals = 0;
+    cannotDealCardsIfDiscardPileIsNotClear = true;
+}
+
+void SirTommyController::setupSubclass()
+{
+    addTurnoverPile(232, 72, true, true, Line::CANNOT_SELECT_CARDS);
+    addDiscardPile(313, 72);
+    addColumns(Line::ALLOW_ALL_CARDS_AT_POSITION, Line::ANY_COLOUR, Line::CANNOT_MOVE_CARDS, 10, 4,
+               Line::FLIP_OVER_NO_CARDS, 424, 192, false, QString(), Line::IGNORE_NUMBERS, false);
+    addFinalSlots(424, 72, 10, Line::HORIZONTAL, Line::CANNOT_SELECT_CARDS_UNLESS_ANOTHER_CARD_SELECTED,
+                  Line::ANY_COLOUR, 1, true);
+}
+
+// The first card goes to the waste; the next one ends the deal.
+void SirTommyController::addCardStart(int index, Card *card)
+{
+    if (index == 0)
+        addCardToDiscardPile(card);
+    else
+        addCardToTurnoverPile(card);
+}
+
+void SirTommyController::onCardMouseUp(const PointerEvent &event)
+{
+    ActionScope click(*this);
+    if (!m_planner.releaseSendsHome(event, selectedCards, previouslySelectedCards, finalSlots,
+                                    [this](const Card *card) { return card->placeholders == columns; }))
+        CardEngine::onCardMouseUp(event);
+}
+
+bool SirTommyController::checkIfWon()
+{
+    m_planner.refillWaste(turnoverPile, discardPile);
+    return CardEngine::checkIfWon();
+}

@@ -1,0 +1,252 @@
+#include "support/DeckOrder.h"
+#include "support/RulesFixture.h"
+
+#include "cardLibrary/Card.h"
+#include "cardLibrary/Placeholder.h"
+#include "controllers/ControllerFactory.h"
+#include "support/CardNotation.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+// The planner games deal one card to the waste and leave the rest on the
+// stock, which brings each next card to the waste by itself: the card of deal
+// index k is the k-th to reach the waste (counting from 0).
+class PlannerGamesTest : public RulesFixture
+{
+protected:
+    int stockCount() const { return driver->stock()->getPlaceholder(0).length(); }
+    QString waste() const { return pileText(QStringLiteral("waste")); }
+    // Places every card the waste brings onto the columns in turn, until the stock and the waste are empty.
+    void placeEveryCard()
+    {
+        for (int turn = 0; Card *card = driver->card(driver->waste()); ++turn) {
+            ASSERT_TRUE(driver->drag(card, driver->columns(), turn % driver->columns()->numberOfPlaceholders));
+            driver->settle();
+        }
+    }
+    // Clicks the card, which must lie face up on top of its pile, and lets it land.
+    void click(const QString &notation)
+    {
+        Card *card = faceUpCard(notation);
+        ASSERT_NE(card, nullptr) << notation.toStdString();
+        driver->click(card);
+        driver->settle();
+    }
+};
+
+TEST_F(PlannerGamesTest, PlacingTheWasteCardBringsTheNextOneInTheSameStep)
+{
+    for (const char *code : {"sirTommy", "ladyBetty", "shifting", "strategy"}) {
+        SCOPED_TRACE(code);
+        CardEngine *table = deal(QString::fromLatin1(code), DeckOrder::dealing({{0, "9C"}, {1, "5D"}}));
+        const QString dealt = driver->piles();
+        play({{"9C", "columns.0", MOVES}});
+        EXPECT_EQ(waste(), QStringLiteral("5D"));
+        EXPECT_EQ(stockCount(), 50);
+        EXPECT_EQ(table->moves, 1);
+        EXPECT_EQ(table->undoArray.length(), 1);
+        const QString placed = driver->piles();
+        table->undo();
+        EXPECT_EQ(driver->piles(), dealt);
+        EXPECT_EQ(CardNotation::write(driver->card(driver->stock())), QStringLiteral("#5D")) << "back face down";
+        table->redo();
+        EXPECT_EQ(driver->piles(), placed);
+        EXPECT_EQ(driver->invariantViolations(), QString());
+    }
+}
+
+struct ClickCase
+{
+    const char *name;
+    const char *code;
+    std::map<int, QString> dealt;
+    Steps steps;
+    // Clicked in turn: the foundation each card should reach, or "" where it stays put.
+    std::vector<std::pair<QString, QString>> clicks;
+};
+
+const std::vector<ClickCase> CLICK_CASES = {
+    {"sir tommy: a 2 of any suit goes onto the first foundation holding an ace",
+     "sirTommy",
+     {{0, "AH"}, {1, "2S"}, {2, "AC"}, {3, "9D"}},
+     {{"AH", "foundation0", MOVES}, {"2S", "columns.1", MOVES}, {"AC", "foundation2", MOVES}},
+     {{"2S", "foundation0"}}},
+    {"sir tommy: a card that fits nowhere stays", "sirTommy", {{0, "5H"}, {1, "9D"}},
+     {{"5H", "columns.0", MOVES}}, {{"5H", ""}}},
+    {"lady betty: a 2 of clubs waits for the ace of clubs on the club foundation",
+     "ladyBetty",
+     {{0, "2C"}, {1, "AH"}, {2, "AC"}, {3, "9D"}},
+     {{"2C", "columns.0", MOVES}, {"AH", "foundation0", MOVES}},
+     {{"2C", ""}}},
+    {"lady betty: the ace of clubs goes onto the club foundation only, then the 2 by a click",
+     "ladyBetty",
+     {{0, "2C"}, {1, "AC"}, {2, "9D"}},
+     {{"2C", "columns.0", MOVES}, {"AC", "foundation0", REFUSED}, {"AC", "foundation2", MOVES}},
+     {{"2C", "foundation2"}}},
+    {"strategy: a column card cannot be taken while the waste holds a card", "strategy", {{0, "2H"}, {1, "9D"}},
+     {{"2H", "columns.0", MOVES}}, {{"2H", ""}}},
+};
+
+TEST_F(PlannerGamesTest, AClickOnAColumnsTopCardSendsItToTheFirstFoundationThatTakesIt)
+{
+    for (const ClickCase &row : CLICK_CASES) {
+        SCOPED_TRACE(row.name);
+        CardEngine *table = deal(QString::fromLatin1(row.code), DeckOrder::dealing(row.dealt));
+        play(row.steps);
+        for (const auto &[card, home] : row.clicks) {
+            SCOPED_TRACE(card.toStdString());
+            const QString before = driver->piles();
+            const int moves = table->moves;
+            const int steps = table->undoArray.length();
+            click(card);
+            if (home.isEmpty()) {
+                EXPECT_EQ(driver->piles(), before);
+                EXPECT_EQ(table->moves, moves);
+                EXPECT_EQ(table->undoArray.length(), steps);
+                continue;
+            }
+            EXPECT_TRUE(pileText(home).endsWith(card)) << driver->dump().toStdString();
+            EXPECT_EQ(table->moves, moves + 1);
+            EXPECT_EQ(table->undoArray.length(), steps + 1);
+            table->undo();
+            EXPECT_EQ(driver->piles(), before);
+        }
+        EXPECT_EQ(driver->invariantViolations(), QString());
+    }
+}
+
+TEST_F(PlannerGamesTest, OnlyAColumnsTopCardCanBeClicked)
+{
+    CardEngine *table = deal(QStringLiteral("sirTommy"), DeckOrder::dealing({{0, "AH"}, {1, "2D"}, {2, "KS"}, {3, "9C"}}));
+    play({{"AH", "foundation0", MOVES}, {"2D", "columns.0", MOVES}, {"KS", "columns.0", MOVES}});
+    const QString before = driver->piles();
+    const int moves = table->moves;
+    click(QStringLiteral("2D"));
+    EXPECT_EQ(driver->piles(), before) << "the 2 lies under the king";
+    EXPECT_EQ(table->moves, moves);
+}
+
+TEST_F(PlannerGamesTest, ShiftingMovesAColumnCardOntoTheNextRankOrAKingIntoASpace)
+{
+    playCases({
+        {"a 7 goes onto an 8 of another suit, not onto a 9; the waste card goes anywhere", "shifting",
+         {{0, "8H"}, {1, "7S"}, {2, "9D"}, {3, "KC"}, {4, "QD"}, {5, "4C"}},
+         {{"8H", "columns.0", MOVES},
+          {"7S", "columns.1", MOVES},
+          {"9D", "columns.2", MOVES},
+          {"7S", "columns.2", REFUSED},
+          {"7S", "columns.0", MOVES},
+          {"KC", "columns.3", MOVES},
+          {"QD", "columns.2", MOVES},
+          {"KC", "columns.1", MOVES},
+          {"QD", "columns.3", REFUSED},
+          {"QD", "columns.1", MOVES}}},
+    });
+}
+
+// Every card on the columns, the 3 of diamonds last on the waste; the top
+// cards 3D (once placed), 9H, 8S and 5C leave one move: the 8 of spades onto
+// the 9 of hearts, a column the columns' own drop search does not pick. With
+// the 10 of hearts in the 9's place nothing is left.
+TEST_F(PlannerGamesTest, ShiftingIsLostOnlyWhenNoShiftIsLeft)
+{
+    for (const bool shiftLeft : {true, false}) {
+        SCOPED_TRACE(shiftLeft ? "a shift is left" : "no shift is left");
+        CardEngine *table = deal(QStringLiteral("shifting"));
+        QSignalSpy lost(table, &CardEngine::gameLost);
+        TableDriver &d = *driver;
+        const QStringList tops{QStringLiteral("3D"), shiftLeft ? QStringLiteral("9H") : QStringLiteral("TH"),
+                               QStringLiteral("8S"), QStringLiteral("5C")};
+        std::vector<Card *> cards = d.allCards();
+        std::map<int, Card *> topCards;
+        int column = 0;
+        for (Card *card : cards) {
+            card->placeholders->removeCards({card});
+            if (card->showingBack())
+                card->turnover();
+            const int top = static_cast<int>(tops.indexOf(CardNotation::write(card)));
+            if (top >= 0)
+                topCards[top] = card;
+            else
+                d.columns()->addCard(card, column++ % 4, false, -1, true, false);
+        }
+        for (int pile = 1; pile < 4; ++pile)
+            d.columns()->addCard(topCards.at(pile), pile, false, -1, true, false);
+        d.waste()->addCard(topCards.at(0), 0, false, -1, true, false);
+        ASSERT_TRUE(d.drag(topCards.at(0), d.columns(), 0));
+        d.settle();
+        EXPECT_EQ(lost.count(), shiftLeft ? 0 : 1) << d.dump().toStdString();
+        if (shiftLeft)
+            play({{"8S", "columns.1", MOVES}});
+        EXPECT_EQ(d.invariantViolations(), QString());
+    }
+}
+
+TEST_F(PlannerGamesTest, StrategySendsTheAcesHomeAndOpensTheColumnsOnceEveryCardIsPlaced)
+{
+    // Dealt next to last, the 2 of hearts lies on top of a column once every card is placed.
+    CardEngine *table = deal(QStringLiteral("strategy"),
+                             DeckOrder::dealing({{0, "5H"}, {1, "AS"}, {2, "9D"}, {50, "2H"}, {51, "9C"}}));
+    const QString dealt = driver->piles();
+    play({{"5H", "columns.0", MOVES}});
+    EXPECT_EQ(pileText(QStringLiteral("foundation3")), QStringLiteral("AS")) << "the ace went home by itself";
+    EXPECT_EQ(waste(), QStringLiteral("9D"));
+    EXPECT_EQ(table->moves, 1);
+    EXPECT_EQ(table->undoArray.length(), 1);
+    table->undo();
+    EXPECT_EQ(driver->piles(), dealt);
+    table->redo();
+
+    placeEveryCard();
+    ASSERT_EQ(stockCount(), 0);
+    ASSERT_EQ(waste(), QString());
+    EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("AH"));
+    const int moves = table->moves;
+    click(QStringLiteral("2H"));
+    EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("AH 2H"));
+    EXPECT_EQ(table->moves, moves + 1);
+    // An undo that brings a card back to the waste locks the columns again.
+    table->undo();
+    table->undo();
+    ASSERT_EQ(waste(), QStringLiteral("9C"));
+    const QString locked = driver->piles();
+    click(QStringLiteral("2H"));
+    EXPECT_EQ(driver->piles(), locked);
+    EXPECT_EQ(driver->invariantViolations(), QString());
+}
+
+TEST_F(PlannerGamesTest, StrategysDealtAceGoesHomeAtOnce)
+{
+    for (const bool animations : {false, true}) {
+        SCOPED_TRACE(animations ? "animated" : "at once");
+        std::unique_ptr<CardEngine> made = ControllerFactory().newInstanceForData(QStringLiteral("strategy"));
+        made->allCardsRandom = DeckOrder::dealing({{0, "AD"}, {1, "7C"}});
+        made->showAnimations = animations;
+        adopt(made.release());
+        driver->settle();
+        EXPECT_EQ(pileText(QStringLiteral("foundation1")), QStringLiteral("AD"));
+        EXPECT_EQ(waste(), QStringLiteral("7C"));
+        EXPECT_EQ(stockCount(), 50);
+        EXPECT_EQ(driver->engine().moves, 0);
+    }
+}
+
+TEST_F(PlannerGamesTest, TheSpentStockOffersNoRedeal)
+{
+    for (const char *code : {"sirTommy", "ladyBetty", "shifting", "strategy"}) {
+        SCOPED_TRACE(code);
+        CardEngine *table = deal(QString::fromLatin1(code));
+        placeEveryCard();
+        EXPECT_EQ(waste(), QString());
+        const QString spent = driver->piles();
+        const int moves = table->moves;
+        driver->clickStock();
+        EXPECT_FALSE(driver->stock()->placeholdersDisplay.front()->highlighted);
+        EXPECT_EQ(driver->piles(), spent);
+        EXPECT_EQ(table->moves, moves);
+    }
+}
+
+} // namespace
