@@ -72,7 +72,8 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                                     QStringLiteral("duchess"), QStringLiteral("eagleWing")};
     for (const char *name : {"klondikeDeal1", "klondikeThreeDecks", "klondikeFourDecks", "batsford", "whiteheadDeal1",
                              "freecell", "eightOffAnyCardInSpace", "seahavenTowers", "penguin", "beleagueredCastle",
-                             "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing"}) {
+                             "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing",
+                             "sirTommy", "strategy"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);
