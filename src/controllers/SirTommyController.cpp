@@ -11,7 +11,7 @@ SirTommyController::SirTommyController()
 void SirTommyController::setupSubclass()
 {
     addTurnoverPile(232, 72, true, true, Line::CANNOT_SELECT_CARDS);
-    addDiscardPile(313, 72);
+    addDiscardPile(313, 72, QString(), false);
     addColumns(Line::ALLOW_ALL_CARDS_AT_POSITION, Line::ANY_COLOUR, Line::CANNOT_MOVE_CARDS, 10, 4,
                Line::FLIP_OVER_NO_CARDS, 424, 192, false, QString(), Line::IGNORE_NUMBERS, false);
     addFinalSlots(424, 72, 10, Line::HORIZONTAL, Line::CANNOT_SELECT_CARDS_UNLESS_ANOTHER_CARD_SELECTED,

@@ -36,6 +36,42 @@ protected:
     }
 };
 
+// Each line's pile origins as x,y, and whether the stock and the waste show their card counts.
+TEST_F(PlannerGamesTest, TheTablesStandAsLaidOut)
+{
+    const std::vector<std::pair<const char *, const char *>> cases = {
+        {"sirTommy", "stock 232,72 counted | waste 313,72 | columns 424,192 505,192 586,192 667,192"
+                     " | foundations 424,72 505,72 586,72 667,72"},
+        {"ladyBetty", "stock 232,72 counted | waste 313,72 | columns 247,192 328,192 409,192 490,192 571,192 652,192"
+                      " | foundations 424,72 505,72 586,72 667,72"},
+        {"shifting", "stock 232,72 counted | waste 313,72 | columns 424,192 505,192 586,192 667,192"
+                     " | foundations 424,72 505,72 586,72 667,72"},
+        {"strategy", "stock 232,72 counted | waste 313,72 | columns 166,192 247,192 328,192 409,192 490,192 571,192"
+                     " 652,192 733,192 | foundations 424,72 505,72 586,72 667,72"},
+    };
+    const auto origins = [](const Line *line) {
+        QStringList at;
+        for (int pile = 0; pile < line->numberOfPlaceholders; ++pile)
+            at << QStringLiteral("%1,%2").arg(line->pileOrigin(pile).x()).arg(line->pileOrigin(pile).y());
+        return at.join(QLatin1Char(' '));
+    };
+    for (const auto &[code, layout] : cases) {
+        SCOPED_TRACE(code);
+        deal(QString::fromLatin1(code));
+        const TableDriver &d = *driver;
+        QStringList foundations;
+        for (int index = 0; d.foundation(index); ++index)
+            foundations << origins(d.foundation(index));
+        const auto counted = [](const Line *line) {
+            return line->showNumberOfCardsAtPosition ? QStringLiteral(" counted") : QString();
+        };
+        EXPECT_EQ(QStringLiteral("stock %1%2 | waste %3%4 | columns %5 | foundations %6")
+                      .arg(origins(d.stock()), counted(d.stock()), origins(d.waste()), counted(d.waste()),
+                           origins(d.columns()), foundations.join(QLatin1Char(' '))),
+                  QString::fromLatin1(layout));
+    }
+}
+
 TEST_F(PlannerGamesTest, PlacingTheWasteCardBringsTheNextOneInTheSameStep)
 {
     for (const char *code : {"sirTommy", "ladyBetty", "shifting", "strategy"}) {
