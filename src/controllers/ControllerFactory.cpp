@@ -3,12 +3,14 @@
 #include "cardLibrary/CardEngine.h"
 #include "controllers/BeleagueredCastleController.h"
 #include "controllers/CitadelController.h"
+#include "controllers/ColoursController.h"
 #include "controllers/DuchessController.h"
 #include "controllers/EagleWingController.h"
 #include "controllers/EightOffController.h"
 #include "controllers/FortressController.h"
 #include "controllers/FreecellController.h"
 #include "controllers/GargantuaController.h"
+#include "controllers/JubileeController.h"
 #include "controllers/KlondikeController.h"
 #include "controllers/LadyBettyController.h"
 #include "controllers/PenguinController.h"
@@ -51,6 +53,7 @@ const std::vector<Registration> &registrations()
         {"beleagueredCastle", [] { return rules<BeleagueredCastleController>(false); }},
         {"chessboard", [] { return rules<FortressController>(true); }},
         {"citadel", [] { return rules<CitadelController>(); }},
+        {"colours", [] { return rules<ColoursController>(); }},
         {"duchess", [] { return rules<DuchessController>(); }},
         {"eagleWing", [] { return rules<EagleWingController>(); }},
         {"eightOffAnyCardInSpace", [] { return rules<EightOffController>(false); }},
@@ -58,6 +61,7 @@ const std::vector<Registration> &registrations()
         {"fortress", [] { return rules<FortressController>(false); }},
         {"freecell", [] { return rules<FreecellController>(true); }},
         {"gargantua", [] { return rules<GargantuaController>(false); }},
+        {"jubilee", [] { return rules<JubileeController>(); }},
         {"klondikeDeal1", [] { return rules<KlondikeController>(1, 1); }},
         {"klondikeDeal3", [] { return rules<KlondikeController>(3, 1); }},
         {"klondikeFourDecks", [] { return rules<KlondikeController>(1, 4); }},
@@ -144,7 +148,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"carpetAcesNotFoundations", "CarpetController", "false"},
         {"castlesInSpain", "BakersDozenController", "false, true"},
         {"chameleon", "ChameleonController", ""},
-        {"colours", "ColoursController", ""},
         {"contradance", "ContradanceController", ""},
         {"corners", "FourSeasonsController", "true, false"},
         {"cribbageSquare", "CribbageSquareController", ""},
@@ -178,7 +181,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"grandfathersClock", "GrandfathersClockController", ""},
         {"indian", "IndianController", ""},
         {"intrigue", "IntrigueController", "IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS"},
-        {"jubilee", "JubileeController", ""},
         {"kingAlbert", "KingAlbertController", "9, 7"},
         {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true"},
         {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},

@@ -431,6 +431,13 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
     {"LadyBettyController", plannerCheck},
     {"ShiftingController", plannerCheck},
     {"StrategyController", plannerCheck},
+    {"ColoursController", plannerCheck},
+    {"JubileeController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 2 && table.cardsOnFoundations() == 8
+                && engine.allCardsRandom->size() == 104;
+     }},
     // Citadel passes true to its base: the aces, and what follows them in suit, go up as they are dealt.
     {"CitadelController",
      [](CardEngine &engine, const QString &arguments) {

@@ -66,6 +66,9 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"ladyBetty", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
     {"shifting", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
     {"strategy", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    {"colours", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
+    // The eight kings start the foundations.
+    {"jubilee", "stock 95/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 | foundations 1 1 1 1 1 1 1 1"},
 };
 
 class DealtTablesTest : public RulesFixture

@@ -4,6 +4,7 @@
 #include "cardLibrary/Card.h"
 #include "cardLibrary/Placeholder.h"
 #include "controllers/ControllerFactory.h"
+#include "library/display/TextField.h"
 #include "support/CardNotation.h"
 
 #include <QSignalSpy>
@@ -12,17 +13,20 @@ namespace {
 
 // The planner games deal one card to the waste and leave the rest on the
 // stock, which brings each next card to the waste by itself: the card of deal
-// index k is the k-th to reach the waste (counting from 0).
+// index k is the k-th to reach the waste (counting from 0; Jubilee's eight
+// kings come first).
 class PlannerGamesTest : public RulesFixture
 {
 protected:
     int stockCount() const { return driver->stock()->getPlaceholder(0).length(); }
     QString waste() const { return pileText(QStringLiteral("waste")); }
-    // Places every card the waste brings onto the columns in turn, until the stock and the waste are empty.
-    void placeEveryCard()
+    // Places every card the waste brings onto the columns from the given one
+    // on, in turn, until the stock and the waste are empty.
+    void placeEveryCard(int firstColumn = 0)
     {
+        const int columns = driver->columns()->numberOfPlaceholders - firstColumn;
         for (int turn = 0; Card *card = driver->card(driver->waste()); ++turn) {
-            ASSERT_TRUE(driver->drag(card, driver->columns(), turn % driver->columns()->numberOfPlaceholders));
+            ASSERT_TRUE(driver->drag(card, driver->columns(), firstColumn + turn % columns));
             driver->settle();
         }
     }
@@ -33,6 +37,22 @@ protected:
         ASSERT_NE(card, nullptr) << notation.toStdString();
         driver->click(card);
         driver->settle();
+    }
+    // The suits each foundation of Colours takes while empty, "any" for all four.
+    QString suitLimits() const
+    {
+        static const QStringList red{QStringLiteral("Heart"), QStringLiteral("Diamond")};
+        static const QStringList black{QStringLiteral("Club"), QStringLiteral("Spade")};
+        QStringList limits;
+        for (int index = 0; index < 4; ++index) {
+            const QStringList &suits = driver->foundation(index)->restrictedSuits;
+            limits << (suits == red ? QStringLiteral("red") : suits == black ? QStringLiteral("black") : QStringLiteral("any"));
+        }
+        return limits.join(QLatin1Char(' '));
+    }
+    QString infoText(int foundation) const
+    {
+        return driver->foundation(foundation)->placeholdersDisplay.front()->infoText()->text();
     }
 };
 
@@ -283,6 +303,209 @@ TEST_F(PlannerGamesTest, TheSpentStockOffersNoRedeal)
         EXPECT_EQ(driver->piles(), spent);
         EXPECT_EQ(table->moves, moves);
     }
+}
+
+TEST_F(PlannerGamesTest, ColoursFoundationsStartAtTwoToFiveInAnySuit)
+{
+    deal(QStringLiteral("colours"));
+    QStringList ranks;
+    for (int index = 0; index < 4; ++index)
+        ranks << slotRank(QStringLiteral("foundation%1").arg(index));
+    EXPECT_EQ(ranks.join(QLatin1Char(' ')), QStringLiteral("2 3 4 5"));
+    EXPECT_EQ(suitLimits(), QStringLiteral("any any any any"));
+}
+
+struct ColourCase
+{
+    const char *name;
+    std::map<int, QString> dealt;
+    Steps steps;
+    const char *limits;
+};
+
+const std::vector<ColourCase> COLOUR_CASES = {
+    {"a red 2 first: its pair takes red, the other pair black",
+     {{0, "3H"}, {1, "2H"}, {2, "4C"}, {3, "4D"}, {4, "3S"}, {5, "9C"}},
+     {{"3H", "foundation0", REFUSED},
+      {"3H", "columns.0", MOVES},
+      {"2H", "foundation0", MOVES},
+      {"4C", "foundation2", REFUSED},
+      {"4C", "columns.1", MOVES},
+      {"4D", "foundation2", MOVES},
+      {"3S", "foundation1", MOVES}},
+     "red black red black"},
+    {"a black 3 first, on the second foundation", {{0, "3C"}, {1, "2S"}, {2, "2D"}, {3, "9C"}},
+     {{"3C", "foundation1", MOVES}, {"2S", "foundation0", REFUSED}, {"2S", "columns.0", MOVES},
+      {"2D", "foundation0", MOVES}},
+     "red black red black"},
+    {"on a red 3 goes a red 4, not a black one", {{0, "3D"}, {1, "4C"}, {2, "4H"}, {3, "9C"}},
+     {{"3D", "foundation1", MOVES}, {"4C", "foundation1", REFUSED}, {"4C", "columns.0", MOVES},
+      {"4H", "foundation1", MOVES}},
+     "black red black red"},
+};
+
+TEST_F(PlannerGamesTest, TheFirstCardOnAFoundationFixesTheColoursOfBothPairs)
+{
+    for (const ColourCase &row : COLOUR_CASES) {
+        SCOPED_TRACE(row.name);
+        deal(QStringLiteral("colours"), DeckOrder::dealing(row.dealt));
+        play(row.steps);
+        EXPECT_EQ(suitLimits(), QString::fromLatin1(row.limits));
+    }
+}
+
+TEST_F(PlannerGamesTest, ARed2SentByAClickFixesTheColoursLikeADraggedOne)
+{
+    deal(QStringLiteral("colours"), DeckOrder::dealing({{0, "2D"}, {1, "9C"}}));
+    play({{"2D", "columns.3", MOVES}});
+    click(QStringLiteral("2D"));
+    EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("2D"));
+    EXPECT_EQ(suitLimits(), QStringLiteral("red black red black"));
+}
+
+TEST_F(PlannerGamesTest, AfterTheKingComesTheAceOfItsColourAndAFullFoundationTakesNothing)
+{
+    CardEngine *table = deal(QStringLiteral("colours"), DeckOrder::dealing({{0, "AC"}, {1, "AD"}, {2, "2D"}, {3, "9C"}}));
+    put(QStringLiteral("2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH"), QStringLiteral("foundation0"));
+    play({{"AC", "foundation0", REFUSED}, {"AC", "columns.0", MOVES}, {"AD", "foundation0", MOVES}});
+    EXPECT_EQ(driver->foundation(0)->getPlaceholder(0).length(), 13);
+    play({{"2D", "foundation0", REFUSED}});
+    EXPECT_FALSE(table->won());
+}
+
+TEST_F(PlannerGamesTest, UndoAndRedoKeepTheColourLimitsTrue)
+{
+    CardEngine *table = deal(QStringLiteral("colours"), DeckOrder::dealing({{0, "2H"}, {1, "3S"}, {2, "9C"}}));
+    play({{"2H", "foundation0", MOVES}});
+    ASSERT_EQ(suitLimits(), QStringLiteral("red black red black"));
+    table->undo();
+    EXPECT_EQ(suitLimits(), QStringLiteral("any any any any")) << "the only foundation card went back";
+    for (int index = 0; index < 4; ++index) {
+        const Placeholder *slot = driver->foundation(index)->placeholdersDisplay.front();
+        for (const char *suit : {"Heart", "Diamond", "Club", "Spade"}) {
+            const QGraphicsObject *mark = slot->suitMark(QString::fromLatin1(suit));
+            ASSERT_NE(mark, nullptr);
+            EXPECT_TRUE(mark->isVisible()) << index << " " << suit;
+        }
+    }
+    table->redo();
+    EXPECT_EQ(suitLimits(), QStringLiteral("red black red black"));
+    play({{"3S", "foundation1", MOVES}});
+    table->undo();
+    EXPECT_EQ(pileText(QStringLiteral("foundation1")), QString());
+    EXPECT_EQ(suitLimits(), QStringLiteral("red black red black")) << "the 2 of hearts still decides";
+    EXPECT_EQ(driver->invariantViolations(), QString());
+}
+
+// Jubilee deals the kings first: naming them for deal indices 0 to 7 leaves
+// the other cards where they are named.
+std::map<int, QString> jubileeDeal(const std::map<int, QString> &more)
+{
+    return DeckOrder::with({{0, "KH"}, {1, "KH"}, {2, "KD"}, {3, "KD"}, {4, "KC"}, {5, "KC"}, {6, "KS"}, {7, "KS"}},
+                           more);
+}
+
+TEST_F(PlannerGamesTest, JubileeStartsEveryFoundationWithItsKing)
+{
+    CardEngine *table = deal(QStringLiteral("jubilee"));
+    EXPECT_EQ(table->score, 8);
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(driver->card(driver->foundation(index))->number, 13);
+        EXPECT_EQ(driver->card(driver->foundation(index))->suit, driver->foundation(index)->restrictedSuits.value(0));
+        EXPECT_EQ(infoText(index), QStringLiteral("Next - A"));
+    }
+    EXPECT_EQ(stockInfoText(), QStringLiteral("Redeals: 2"));
+}
+
+TEST_F(PlannerGamesTest, JubileeFoundationsFollowTheirOrder)
+{
+    CardEngine *table = deal(QStringLiteral("jubilee"),
+                             DeckOrder::dealing(jubileeDeal({{8, "AH"}, {9, "2H"}, {10, "JH"}, {11, "AH"},
+                                                             {12, "AS"}, {13, "9C"}}),
+                                                2));
+    play({{"AH", "foundation0", MOVES},
+          {"2H", "foundation0", REFUSED},
+          {"2H", "columns.0", MOVES},
+          {"JH", "foundation4", REFUSED},
+          {"JH", "foundation0", MOVES},
+          {"AH", "foundation4", MOVES},
+          {"AS", "columns.1", MOVES}});
+    EXPECT_EQ(infoText(0), QStringLiteral("Next - 2"));
+    EXPECT_EQ(infoText(4), QStringLiteral("Next - J"));
+    click(QStringLiteral("2H"));
+    EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("KH AH JH 2H"));
+    EXPECT_EQ(infoText(0), QStringLiteral("Next - 10"));
+    click(QStringLiteral("AS"));
+    EXPECT_EQ(pileText(QStringLiteral("foundation3")), QStringLiteral("KS AS")) << "the first spade foundation";
+    EXPECT_EQ(table->score, 13);
+    EXPECT_EQ(driver->invariantViolations(), QString());
+}
+
+TEST_F(PlannerGamesTest, AFullJubileeFoundationShowsNoText)
+{
+    deal(QStringLiteral("jubilee"), DeckOrder::dealing(jubileeDeal({{8, "QD"}, {9, "9C"}}), 2));
+    put(QStringLiteral("AD JD 2D TD 3D 9D 4D 8D 5D 7D 6D"), QStringLiteral("foundation1"));
+    EXPECT_EQ(infoText(1), QStringLiteral("Next - Q"));
+    play({{"QD", "foundation1", MOVES}});
+    EXPECT_EQ(infoText(1), QString());
+}
+
+TEST_F(PlannerGamesTest, JubileeRedealsGatherTheColumnsTwice)
+{
+    CardEngine *table = deal(QStringLiteral("jubilee"), std::nullopt);
+    const QString full = QStringLiteral("Redeals: 2");
+    ASSERT_EQ(stockInfoText(), full);
+    driver->clickSlot(driver->stock());
+    EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 95) << "no redeal while the stock and the waste hold cards";
+    // The first column stays empty, so the second one's bottom card comes back first.
+    placeEveryCard(1);
+    const QString before = driver->piles();
+    Card *bottom = driver->card(driver->columns(), 1, 0);
+    const int moves = table->moves;
+    driver->clickSlot(driver->stock());
+    driver->settle();
+    EXPECT_EQ(driver->waste()->getPlaceholder(0).tailItem(), bottom);
+    EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 95);
+    EXPECT_EQ(stockInfoText(), QStringLiteral("Redeals: 1"));
+    EXPECT_EQ(table->moves, moves + 1);
+    const QString after = driver->piles();
+    table->undo();
+    EXPECT_EQ(driver->piles(), before);
+    EXPECT_EQ(stockInfoText(), full);
+    table->redo();
+    EXPECT_EQ(driver->piles(), after);
+    placeEveryCard();
+    driver->clickSlot(driver->stock());
+    driver->settle();
+    EXPECT_EQ(stockInfoText(), QString());
+    placeEveryCard();
+    const QString spent = driver->piles();
+    driver->clickSlot(driver->stock());
+    driver->settle();
+    EXPECT_EQ(driver->piles(), spent) << "no third redeal";
+    EXPECT_EQ(driver->invariantViolations(), QString());
+}
+
+TEST_F(PlannerGamesTest, NoJubileeRedealWhileACardMoves)
+{
+    std::unique_ptr<CardEngine> made = ControllerFactory().newInstanceForData(QStringLiteral("jubilee"));
+    made->showAnimations = true;
+    adopt(made.release());
+    driver->settle();
+    while (driver->stock()->getPlaceholder(0).length() > 0) {
+        ASSERT_TRUE(driver->drag(driver->card(driver->waste()), driver->columns(), 0));
+        driver->settle();
+    }
+    // The last card placed by two clicks flies to its column.
+    driver->click(driver->card(driver->waste()));
+    driver->click(driver->card(driver->columns(), 0));
+    ASSERT_GT(Card::NUMBER_OF_CARDS_MOVING(), 0);
+    driver->clickSlot(driver->stock());
+    EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 0);
+    driver->settle();
+    driver->clickSlot(driver->stock());
+    driver->settle();
+    EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 95);
 }
 
 } // namespace

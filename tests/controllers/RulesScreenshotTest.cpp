@@ -69,11 +69,11 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
     // Laid out for a table 970 wide, whose middle is the window's; these reach past that frame
     // on one side and stand with their piles' middle at the window's.
     const QSet<QString> offTheFrame{QStringLiteral("klondikeThreeDecks"), QStringLiteral("klondikeFourDecks"),
-                                    QStringLiteral("duchess"), QStringLiteral("eagleWing")};
+                                    QStringLiteral("duchess"), QStringLiteral("eagleWing"), QStringLiteral("jubilee")};
     for (const char *name : {"klondikeDeal1", "klondikeThreeDecks", "klondikeFourDecks", "batsford", "whiteheadDeal1",
                              "freecell", "eightOffAnyCardInSpace", "seahavenTowers", "penguin", "beleagueredCastle",
                              "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing",
-                             "sirTommy", "strategy"}) {
+                             "sirTommy", "strategy", "jubilee"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);

@@ -106,6 +106,29 @@ QString RulesFixture::prompt() const
     return QStringLiteral("absent");
 }
 
+void RulesFixture::put(const QString &cards, const QString &name)
+{
+    int pile = 0;
+    Line *line = pileNamed(name, &pile);
+    ASSERT_NE(line, nullptr) << "no pile " << name.toStdString();
+    for (const QString &notation : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString wanted = notation.toUpper();
+        Card *card = nullptr;
+        for (Card *each : driver->allCards()) {
+            const bool onTarget = each->placeholders == line && each->currentPlaceholderNumber == pile;
+            if (!onTarget && CardNotation::write(each).remove(QLatin1Char('#')) == wanted) {
+                card = each;
+                break;
+            }
+        }
+        ASSERT_NE(card, nullptr) << "no " << notation.toStdString() << " off " << name.toStdString();
+        card->placeholders->removeCards({card});
+        if (card->showingBack())
+            card->turnover();
+        line->addCard(card, pile, false, -1, true, false);
+    }
+}
+
 void RulesFixture::play(const Steps &steps)
 {
     for (const Step &step : steps) {

@@ -60,6 +60,9 @@ protected:
     // The rank mark an empty pile's slot shows ("A" to "K"), or "" when none shows.
     QString slotRank(const QString &name) const;
     QString stockInfoText() const;
+    // Lays the cards ("2H 3H"), in turn, face up onto the pile, each taken from
+    // wherever it lies (not from that pile), without records: a position made directly.
+    void put(const QString &cards, const QString &pile);
     // The foundations' slot ranks, first to last, joined by blanks.
     QString foundationRanks() const;
     // The prompt of a base-card choice on the table's background layer: shown, hidden, or absent.
