@@ -355,12 +355,13 @@ bool flag(const QString &argument)
 }
 
 // A planner game without arguments: after the deal the waste holds one card
-// and the stock the rest of one pack, never to be turned back.
+// and the stock the rest of one pack (but the aces Strategy sends up at once),
+// never to be turned back.
 bool plannerCheck(CardEngine &engine, const QString &arguments)
 {
     Dealt table(engine);
     return arguments.isEmpty() && engine.maxRedeals == 0 && table.driver.waste()->getPlaceholder(0).length() == 1
-           && table.driver.stock()->getPlaceholder(0).length() == 51;
+           && table.driver.stock()->getPlaceholder(0).length() + table.cardsOnFoundations() == 51;
 }
 
 // One entry per rules class in the table: whether the object was made with the
