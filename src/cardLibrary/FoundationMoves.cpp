@@ -57,8 +57,9 @@ bool FoundationMoves::tryToSend(Card *card, bool &newStep, bool faceUpOnly)
 void FoundationMoves::send(Card *card, Line *foundation, bool newStep)
 {
     CardEngine &e = m_engine;
-    if (newStep || (!e.undoArray.hasOpenStep() && !e.undoArray.isEmpty())) {
-        // After an undo no step is open: the cards go up as a new action, which drops the redo tail.
+    if (newStep || !e.undoArray.hasOpenStep()) {
+        // Before the first action and after an undo no step is open: the cards
+        // go up as a new action (dropping any redo tail), so undo takes them back.
         e.clearUndoArray(newStep);
     }
     card->movedToFinalSlotAutomatically = true;

@@ -13,7 +13,10 @@
 #include "controllers/JubileeController.h"
 #include "controllers/KlondikeController.h"
 #include "controllers/LadyBettyController.h"
+#include "controllers/LittleSpiderController.h"
+#include "controllers/OsmosisController.h"
 #include "controllers/PenguinController.h"
+#include "controllers/QueenOfItalyController.h"
 #include "controllers/SeahavenTowersController.h"
 #include "controllers/ShiftingController.h"
 #include "controllers/SimplicityController.h"
@@ -51,6 +54,7 @@ const std::vector<Registration> &registrations()
         {"bakersGame", [] { return rules<FreecellController>(false); }},
         {"batsford", [] { return rules<GargantuaController>(true); }},
         {"beleagueredCastle", [] { return rules<BeleagueredCastleController>(false); }},
+        {"blondesAndBrunettes", [] { return rules<QueenOfItalyController>(true, 9, 10, true); }},
         {"chessboard", [] { return rules<FortressController>(true); }},
         {"citadel", [] { return rules<CitadelController>(); }},
         {"colours", [] { return rules<ColoursController>(); }},
@@ -58,17 +62,25 @@ const std::vector<Registration> &registrations()
         {"eagleWing", [] { return rules<EagleWingController>(); }},
         {"eightOffAnyCardInSpace", [] { return rules<EightOffController>(false); }},
         {"eightOffOnlyKingInSpace", [] { return rules<EightOffController>(true); }},
+        {"fallingStar", [] { return rules<QueenOfItalyController>(true, 8, 11, true); }},
         {"fortress", [] { return rules<FortressController>(false); }},
         {"freecell", [] { return rules<FreecellController>(true); }},
         {"gargantua", [] { return rules<GargantuaController>(false); }},
         {"jubilee", [] { return rules<JubileeController>(); }},
+        {"generalsPatience", [] { return rules<QueenOfItalyController>(false, 9, 13, false); }},
         {"klondikeDeal1", [] { return rules<KlondikeController>(1, 1); }},
         {"klondikeDeal3", [] { return rules<KlondikeController>(3, 1); }},
         {"klondikeFourDecks", [] { return rules<KlondikeController>(1, 4); }},
         {"klondikeThreeDecks", [] { return rules<KlondikeController>(1, 3); }},
         {"klondikeTwoDecks", [] { return rules<KlondikeController>(1, 2); }},
         {"ladyBetty", [] { return rules<LadyBettyController>(); }},
+        {"littleSpider", [] { return rules<LittleSpiderController>(); }},
+        {"osmosisDeal1", [] { return rules<OsmosisController>(false, 1); }},
+        {"osmosisDeal3", [] { return rules<OsmosisController>(false, 3); }},
+        {"peekDeal1", [] { return rules<OsmosisController>(true, 1); }},
+        {"peekDeal3", [] { return rules<OsmosisController>(true, 3); }},
         {"penguin", [] { return rules<PenguinController>(); }},
+        {"queenOfItaly", [] { return rules<QueenOfItalyController>(false, 9, 11, true); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
         {"shifting", [] { return rules<ShiftingController>(); }},
         {"simplicity", [] { return rules<SimplicityController>(); }},
@@ -135,7 +147,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"bisley13Columns", "BisleyController", "13"},
         {"blackHole", "BlackHoleController", ""},
         {"blindPatience", "BlindPatienceController", ""},
-        {"blondesAndBrunettes", "QueenOfItalyController", "true, 9, 10, true"},
         {"bowling", "BowlingController", ""},
         {"brigade", "FlowerGardenController", "7"},
         {"bristolFoundationsNotSuit", "BristolController", "false"},
@@ -157,7 +168,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"easthaven", "EasthavenController", "1"},
         {"easthaven2Decks", "EasthavenController", "2"},
         {"faerieQueen", "FaerieQueenController", "false"},
-        {"fallingStar", "QueenOfItalyController", "true, 8, 11, true"},
         {"fan", "FanController", ""},
         {"flowerGarden", "FlowerGardenController", "6"},
         {"fly", "FrogController", "true"},
@@ -169,7 +179,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"fourteenOut", "FourteenOutController", ""},
         {"frog", "FrogController", "false"},
         {"gaps", "GapsController", ""},
-        {"generalsPatience", "QueenOfItalyController", "false, 9, 13, false"},
         {"germanPatienceNoRedeal", "GermanPatienceController", "0"},
         {"germanPatienceOneRedeal", "GermanPatienceController", "1"},
         {"giant", "MissMilliganController", "false"},
@@ -186,7 +195,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
         {"laggardLady", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW"},
         {"limited", "LimitedController", ""},
-        {"littleSpider", "LittleSpiderController", ""},
         {"lucas", "LucasController", ""},
         {"maria", "MariaController", "true"},
         {"martha", "MarthaController", ""},
@@ -199,16 +207,11 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"mrsMop", "MrsMopController", ""},
         {"nestor", "NestorController", "8"},
         {"numberTen", "RankAndFileController", "2"},
-        {"osmosisDeal1", "OsmosisController", "false, 1"},
-        {"osmosisDeal3", "OsmosisController", "false, 3"},
         {"pasSeul", "PasSeulController", ""},
-        {"peekDeal1", "OsmosisController", "true, 1"},
-        {"peekDeal3", "OsmosisController", "true, 3"},
         {"perpetualMotion", "PerpetualMotionController", ""},
         {"pokerSquareAmerican", "PokerSquareController", "false"},
         {"pokerSquareEnglish", "PokerSquareController", "true"},
         {"pyramid", "PyramidController", "2"},
-        {"queenOfItaly", "QueenOfItalyController", "false, 9, 11, true"},
         {"raglan", "KingAlbertController", "9, 6"},
         {"rainbow", "CanfieldController", "1"},
         {"rankAndFile", "RankAndFileController", "1"},

@@ -1,4 +1,5 @@
 #include "support/CardNotation.h"
+#include "support/DeckOrder.h"
 #include "support/EngineFixture.h"
 
 #include "cardLibrary/Card.h"
@@ -138,6 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
         SafetyCase{"SuitRotationHoldsOtherwise", 1, "suitRotation", {{0, "AH 2H"}, {1, "AD 2D 3D"}}, "5D", true},
         SafetyCase{"SuitRotationWithoutTheCardTwoBelow", 1, "suitRotation", {{0, "AH 2H"}}, "5H", false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FoundationMovesTest, CardsSentHomeBeforeTheFirstActionAreOneUndoableStep)
+{
+    auto *table = new MiniKlondike();
+    table->allCardsRandom = DeckOrder::dealing({{0, "AH"}});
+    adopt(table);
+    const QString dealt = driver->piles();
+    table->addAnyCardsPossibleToFinalSlots(); // the Enter key, which opens no step of its own
+    EXPECT_EQ(CardNotation::pile(driver->foundation(0), 0), QStringLiteral("AH"));
+    table->undo();
+    EXPECT_EQ(driver->piles(), dealt);
+}
 
 TEST_F(FoundationMovesTest, EqualCardsCompetingForFewerFoundationsWait)
 {

@@ -413,6 +413,36 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          return table.driver.columns()->moveStackOption
                 == (flag(arguments) ? Line::CANNOT_MOVE_CARDS : Line::SAME_SUIT);
      }},
+    {"LittleSpiderController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 0 && table.temporaryLines() == 2
+                && table.driver.stock()->getPlaceholder(0).length() == 44;
+     }},
+    {"OsmosisController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         Dealt table(engine);
+         const auto &pile = table.driver.temporaryLine(0)->getPlaceholder(0);
+         const bool faceUp = !pile.headItem()->showingBack();
+         return faceUp == flag(given.value(0)) && !pile.tailItem()->showingBack()
+                && table.cardsPerStockClick() == given.value(1).toInt();
+     }},
+    {"QueenOfItalyController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         const bool dealtBaseCard = flag(given.value(0));
+         Dealt table(engine);
+         const TableDriver &d = table.driver;
+         return engine.maxRedeals == 0 && engine.allCardsRandom->size() == 104
+                && d.columns()->numberOfPlaceholders == given.value(1).toInt()
+                && d.temporaryLine(0)->getPlaceholder(0).length() == given.value(2).toInt()
+                && table.cardsOnFoundations() == (dealtBaseCard ? 1 : 0)
+                && d.columns()->moveStackOption
+                       == (dealtBaseCard ? Line::CANNOT_MOVE_MORE_THAN_ONE_CARD : Line::CANNOT_MOVE_CARDS)
+                && d.foundation(0)->buildStackOption
+                       == (flag(given.value(3)) ? Line::ALTERNATING_COLOURS : Line::SAME_SUIT);
+     }},
     {"ThumbAndPouchController", [](CardEngine &engine, const QString &arguments) {
          return arguments.isEmpty() && engine.maxRedeals == 0;
      }},

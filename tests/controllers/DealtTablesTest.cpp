@@ -69,6 +69,20 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"colours", "stock 51/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0"},
     // The eight kings start the foundations.
     {"jubilee", "stock 95/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 | foundations 1 1 1 1 1 1 1 1"},
+    // The 7 of clubs, dealt after the reserve and the columns, is the base card.
+    {"blondesAndBrunettes", "stock 84/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | slots0 10/10"
+                            " | foundations 0 0 1 0 0 0 0 0"},
+    {"fallingStar", "stock 84/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | slots0 11/11"
+                    " | foundations 0 0 1 0 0 0 0 0"},
+    {"generalsPatience", "stock 87/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 0/0 0/0 0/0 0/0 0/0 | slots0 13/13"
+                         " | foundations 0 0 0 0 0 0 0 0"},
+    {"queenOfItaly", "stock 89/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 0/0 0/0 0/0 0/0 0/0 | slots0 11/11"
+                     " | foundations 0 0 0 0 0 0 0 0"},
+    {"littleSpider", "stock 44/0 | slots0 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
+    {"osmosisDeal1", "stock 35/0 | waste 0/0 | slots0 4/1 4/1 4/1 4/1 | foundations 1 0 0 0"},
+    {"osmosisDeal3", "stock 35/0 | waste 0/0 | slots0 4/1 4/1 4/1 4/1 | foundations 1 0 0 0"},
+    {"peekDeal1", "stock 35/0 | waste 0/0 | slots0 4/4 4/4 4/4 4/4 | foundations 1 0 0 0"},
+    {"peekDeal3", "stock 35/0 | waste 0/0 | slots0 4/4 4/4 4/4 4/4 | foundations 1 0 0 0"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -124,6 +138,12 @@ TEST_F(DealtTablesTest, EveryGameIsDealtAsItsRulesSay)
     }
 }
 
+// Games whose foundations fill by their own rules (a chosen or dealt base card
+// with colours alternating, piles built down from the king, a grid, a clock):
+// their own tests play them to the win.
+const QSet<QString> WON_IN_THEIR_OWN_TESTS = {"blondesAndBrunettes", "fallingStar", "generalsPatience", "queenOfItaly",
+                                              "littleSpider", "osmosisDeal1", "osmosisDeal3", "peekDeal1", "peekDeal3"};
+
 // The line whose first pile's top card a click makes the foundations' base
 // card, in the games where the player chooses it before anything else.
 const std::map<QString, int> CHOSEN_BASE_CARD_IN_TEMPORARY_LINE = {{"chessboard", -1}, {"duchess", 0}};
@@ -154,6 +174,8 @@ const QSet<QString> LAST_CARD_ON_THE_WASTE = {QStringLiteral("strategy")};
 TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
 {
     for (const QString &code : ControllerFactory::registeredCodes()) {
+        if (WON_IN_THEIR_OWN_TESTS.contains(code))
+            continue;
         SCOPED_TRACE(code.toStdString());
         CardEngine *table = deal(code);
         TableDriver &d = *driver;

@@ -10,11 +10,6 @@ namespace {
 class KlondikeGamesTest : public RulesFixture
 {
 protected:
-    void clickStockTimes(int times)
-    {
-        for (int click = 0; click < times; ++click)
-            driver->clickStock();
-    }
     int stockCount() const { return driver->stock()->getPlaceholder(0).length(); }
     int wasteCount() const { return driver->waste()->getPlaceholder(0).length(); }
 };

@@ -4,6 +4,7 @@
 #include "cardLibrary/Card.h"
 #include "controllers/RowAndPileCursor.h"
 #include "controllers/StockRigging.h"
+#include "controllers/WasteOrStockFill.h"
 
 #include <algorithm>
 
@@ -68,6 +69,64 @@ TEST(RowAndPileCursorTest, WalksAcrossOrAlongTheLinesAndStartsAgain)
             walk << QStringLiteral("%1.%2").arg(cursor.lineNumber()).arg(cursor.placeholderNumber());
         EXPECT_EQ(walk.join(QLatin1Char(' ')), QString::fromLatin1(row.walk));
     }
+}
+
+// A Klondike table whose empty columns the waste or the stock refills when asked, as one new step.
+class RefillingKlondike : public MiniKlondike
+{
+public:
+    int refill()
+    {
+        clearUndoArray();
+        return WasteOrStockFill::fillEmptyPiles({columns}, discardPile, turnoverPile,
+                                                [this](Card *card) { moveCardToFrontOfView(card); });
+    }
+};
+
+class WasteOrStockFillTest : public EngineFixture
+{
+protected:
+    // Takes a pile's cards as they lie onto another pile, as no player move could.
+    void shift(LineOfCardPlaceholders *from, int pile, LineOfCardPlaceholders *to)
+    {
+        const std::vector<Card *> cards = from->getPlaceholder(pile).toVector();
+        from->removeCards(cards);
+        for (Card *card : cards)
+            to->addCard(card, 0, false, -1, true, false);
+    }
+};
+
+TEST_F(WasteOrStockFillTest, EmptyPilesTakeTheWastesTopCardsThenTheStocksFaceUpAndOneUndoTakesThemBack)
+{
+    RefillingKlondike *table = start<RefillingKlondike>();
+    TableDriver &d = *driver;
+    // Columns 0 to 2 emptied; the waste gets column 0's card.
+    shift(d.columns(), 0, d.waste());
+    shift(d.columns(), 1, d.foundation(0));
+    shift(d.columns(), 2, d.foundation(1));
+    const QString waste = CardNotation::pile(d.waste(), 0);
+    const int stock = d.stock()->getPlaceholder(0).length();
+    const QString stockTop = CardNotation::write(d.card(d.stock())).mid(1);
+    const QString stockSecond = CardNotation::write(d.card(d.stock(), 0, stock - 2)).mid(1);
+    const QString before = d.piles();
+
+    EXPECT_EQ(table->refill(), 3);
+    d.settle();
+    EXPECT_EQ(CardNotation::pile(d.columns(), 0), waste) << "the waste's card first";
+    EXPECT_EQ(CardNotation::pile(d.columns(), 1), stockTop) << "then the stock's, turned face up";
+    EXPECT_EQ(CardNotation::pile(d.columns(), 2), stockSecond);
+    EXPECT_EQ(d.stock()->getPlaceholder(0).length(), stock - 2);
+    EXPECT_EQ(d.invariantViolations(), QString());
+
+    table->undo();
+    EXPECT_EQ(d.piles(), before);
+
+    // With the waste and the stock spent, the empty columns stay empty.
+    shift(d.waste(), 0, d.foundation(2));
+    shift(d.stock(), 0, d.foundation(3));
+    EXPECT_EQ(table->refill(), 0);
+    EXPECT_EQ(CardNotation::pile(d.columns(), 0), QString());
+    EXPECT_EQ(d.invariantViolations(), QString());
 }
 
 } // namespace

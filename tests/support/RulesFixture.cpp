@@ -9,6 +9,7 @@
 #include "support/DeckOrder.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 CardEngine *RulesFixture::deal(const QString &code, const std::optional<QList<CardRecord>> &order)
 {
@@ -82,6 +83,21 @@ QString RulesFixture::slotRank(const QString &name) const
     return QStringLiteral("A23456789TJQK").mid(numbers->currentFrame() - 1, 1);
 }
 
+QString RulesFixture::foundationSuits() const
+{
+    QStringList all;
+    for (int index = 0; const Line *foundation = driver->foundation(index); ++index) {
+        const QStringList &suits = foundation->restrictedSuits;
+        QString letters;
+        for (const QString &suit : {Line::HEART, Line::DIAMOND, Line::CLUB, Line::SPADE}) {
+            if (suits.contains(suit))
+                letters += suit.at(0);
+        }
+        all << (letters.size() == 4 ? QStringLiteral("*") : letters);
+    }
+    return all.join(QLatin1Char(' '));
+}
+
 QString RulesFixture::stockInfoText() const
 {
     const Line *stock = driver->stock();
@@ -148,6 +164,35 @@ void RulesFixture::play(const Steps &steps)
         }
         ASSERT_EQ(driver->invariantViolations(), QString());
     }
+}
+
+void RulesFixture::place(Card *card, Line *line, int pile)
+{
+    card->placeholders->removeCards({card});
+    if (card->showingBack())
+        card->turnover();
+    line->addCard(card, pile, false, -1, true, false);
+}
+
+void RulesFixture::expectWinningPlay(Card *last, Line *home, int score)
+{
+    ASSERT_NE(last, nullptr);
+    QSignalSpy won(engine.get(), &CardEngine::gameWon);
+    if (home)
+        ASSERT_TRUE(driver->drag(last, home, 0)) << driver->dump().toStdString();
+    else
+        driver->click(last);
+    driver->settle();
+    EXPECT_TRUE(engine->won()) << driver->dump().toStdString();
+    EXPECT_EQ(won.count(), 1);
+    EXPECT_EQ(engine->score, score);
+    EXPECT_FALSE(engine->allowInteraction());
+}
+
+void RulesFixture::clickStockTimes(int times)
+{
+    for (int click = 0; click < times; ++click)
+        driver->clickStock();
 }
 
 void RulesFixture::playCases(const std::vector<MoveCase> &cases)

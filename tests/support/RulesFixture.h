@@ -59,6 +59,8 @@ protected:
     QString pileText(const QString &name) const;
     // The rank mark an empty pile's slot shows ("A" to "K"), or "" when none shows.
     QString slotRank(const QString &name) const;
+    // The suits each foundation allows as letters ("H", "CS", "*" for any suit), joined by spaces.
+    QString foundationSuits() const;
     QString stockInfoText() const;
     // Lays the cards ("2H 3H"), in turn, face up onto the pile, each taken from
     // wherever it lies (not from that pile), without records: a position made directly.
@@ -71,5 +73,11 @@ protected:
     // Drags each step's card, with the cards above it, onto its target pile and
     // checks the outcome and the table's invariants after each step.
     void play(const Steps &steps);
+    // Lays the card on the pile as no move could, face up and unrecorded: a position for a test.
+    void place(Card *card, Line *line, int pile = 0);
+    // Plays the last card by a drag onto home (a click when home is none) and
+    // expects it to win the game, once, with that score.
+    void expectWinningPlay(Card *last, Line *home, int score);
+    void clickStockTimes(int times);
     void playCases(const std::vector<MoveCase> &cases);
 };
