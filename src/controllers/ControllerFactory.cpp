@@ -2,6 +2,7 @@
 
 #include "cardLibrary/CardEngine.h"
 #include "controllers/BeleagueredCastleController.h"
+#include "controllers/BisleyController.h"
 #include "controllers/CitadelController.h"
 #include "controllers/ColoursController.h"
 #include "controllers/DuchessController.h"
@@ -11,9 +12,11 @@
 #include "controllers/FreecellController.h"
 #include "controllers/GargantuaController.h"
 #include "controllers/JubileeController.h"
+#include "controllers/GrandfathersClockController.h"
 #include "controllers/KlondikeController.h"
 #include "controllers/LadyBettyController.h"
 #include "controllers/LittleSpiderController.h"
+#include "controllers/MoojubController.h"
 #include "controllers/OsmosisController.h"
 #include "controllers/PenguinController.h"
 #include "controllers/QueenOfItalyController.h"
@@ -22,8 +25,10 @@
 #include "controllers/SimplicityController.h"
 #include "controllers/SirTommyController.h"
 #include "controllers/StrategyController.h"
+#include "controllers/SultanController.h"
 #include "controllers/ThumbAndPouchController.h"
 #include "controllers/WhiteheadController.h"
+#include "controllers/WindmillController.h"
 
 #include <QHash>
 
@@ -54,6 +59,8 @@ const std::vector<Registration> &registrations()
         {"bakersGame", [] { return rules<FreecellController>(false); }},
         {"batsford", [] { return rules<GargantuaController>(true); }},
         {"beleagueredCastle", [] { return rules<BeleagueredCastleController>(false); }},
+        {"bisley12Columns", [] { return rules<BisleyController>(12); }},
+        {"bisley13Columns", [] { return rules<BisleyController>(13); }},
         {"blondesAndBrunettes", [] { return rules<QueenOfItalyController>(true, 9, 10, true); }},
         {"chessboard", [] { return rules<FortressController>(true); }},
         {"citadel", [] { return rules<CitadelController>(); }},
@@ -68,6 +75,7 @@ const std::vector<Registration> &registrations()
         {"gargantua", [] { return rules<GargantuaController>(false); }},
         {"jubilee", [] { return rules<JubileeController>(); }},
         {"generalsPatience", [] { return rules<QueenOfItalyController>(false, 9, 13, false); }},
+        {"grandfathersClock", [] { return rules<GrandfathersClockController>(); }},
         {"klondikeDeal1", [] { return rules<KlondikeController>(1, 1); }},
         {"klondikeDeal3", [] { return rules<KlondikeController>(3, 1); }},
         {"klondikeFourDecks", [] { return rules<KlondikeController>(1, 4); }},
@@ -75,6 +83,7 @@ const std::vector<Registration> &registrations()
         {"klondikeTwoDecks", [] { return rules<KlondikeController>(1, 2); }},
         {"ladyBetty", [] { return rules<LadyBettyController>(); }},
         {"littleSpider", [] { return rules<LittleSpiderController>(); }},
+        {"moojub", [] { return rules<MoojubController>(); }},
         {"osmosisDeal1", [] { return rules<OsmosisController>(false, 1); }},
         {"osmosisDeal3", [] { return rules<OsmosisController>(false, 3); }},
         {"peekDeal1", [] { return rules<OsmosisController>(true, 1); }},
@@ -87,9 +96,11 @@ const std::vector<Registration> &registrations()
         {"sirTommy", [] { return rules<SirTommyController>(); }},
         {"strategy", [] { return rules<StrategyController>(); }},
         {"streetsAndAlleys", [] { return rules<BeleagueredCastleController>(true); }},
+        {"sultan", [] { return rules<SultanController>(); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
         {"whiteheadDeal3", [] { return rules<WhiteheadController>(3); }},
+        {"windmill", [] { return rules<WindmillController>(); }},
     };
     return table;
 }
@@ -143,8 +154,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"auldLangSyne", "AuldLangSyneController", "true"},
         {"bakersDozen", "BakersDozenController", "true, false"},
         {"betsyRoss", "BetsyRossController", ""},
-        {"bisley12Columns", "BisleyController", "12"},
-        {"bisley13Columns", "BisleyController", "13"},
         {"blackHole", "BlackHoleController", ""},
         {"blindPatience", "BlindPatienceController", ""},
         {"bowling", "BowlingController", ""},
@@ -187,7 +196,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"golfKingEndsSequence", "GolfController", "GolfController::KING_ENDS_SEQUENCE"},
         {"golfNoAceKingWrap", "GolfController", "GolfController::DO_NOT_ALLOW"},
         {"goodMeasure", "GoodMeasureController", ""},
-        {"grandfathersClock", "GrandfathersClockController", ""},
         {"indian", "IndianController", ""},
         {"intrigue", "IntrigueController", "IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS"},
         {"kingAlbert", "KingAlbertController", "9, 7"},
@@ -202,7 +210,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"midshipman", "MariaController", "false"},
         {"missMilligan", "MissMilliganController", "true"},
         {"monteCarlo", "MonteCarloController", ""},
-        {"moojub", "MoojubController", ""},
         {"mountOlympus", "MountOlympusController", ""},
         {"mrsMop", "MrsMopController", ""},
         {"nestor", "NestorController", "8"},
@@ -237,7 +244,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"stonewall", "StonewallController", ""},
         {"storehouse", "StorehouseController", ""},
         {"streets", "FortyThievesController", "true, true, 10"},
-        {"sultan", "SultanController", ""},
         {"superFlowerGarden", "LaBelleLucieController", "false, false, false"},
         {"tamOShanter", "AuldLangSyneController", "false"},
         {"theSpark", "TheSparkController", ""},
@@ -250,7 +256,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"vertical", "NestorController", "7"},
         {"westcliff", "WestcliffController", ""},
         {"willOTheWisp", "WillOTheWispController", ""},
-        {"windmill", "WindmillController", ""},
         {"yukon", "YukonController", "true, 1, 7"},
         {"yukon2Decks10Columns", "YukonController", "true, 2, 10"},
         {"yukon2Decks9Columns", "YukonController", "true, 2, 9"},

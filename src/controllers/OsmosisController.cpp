@@ -9,7 +9,8 @@ constexpr int BASE_CARD = 16;
 } // namespace
 
 OsmosisController::OsmosisController(bool dealAllCardsFaceUp, int numberOfCardsToDeal)
-    : dealAllCardsFaceUp(dealAllCardsFaceUp)
+    : dealAllCardsFaceUp(dealAllCardsFaceUp), clickMoves([this] { clearUndoArray(); },
+                                                         [this](Card *card) { moveCardToFrontOfView(card); })
 {
     this->numberOfCardsToDeal = numberOfCardsToDeal;
     shiftKeyEnabled = false;
@@ -99,14 +100,11 @@ bool OsmosisController::playToFoundation()
     if (!selectedCards || selectedCards->isEmpty())
         return false;
     Card *card = selectedCards->headItem();
-    const int target = canCardBeAddedToFinalSlots(card);
-    moveCardToFrontOfView(card);
-    if (target < 0)
-        return false;
-    clearUndoArray();
-    card->placeholders->removeCardFromCurrentPosition(card);
-    finalSlots->addCards(Cards(card), target);
-    checkFinalSlotSuits(card, target);
+    // Placed without the foundation's own acceptance test: the rule has chosen it.
+    if (const int target = canCardBeAddedToFinalSlots(card); target >= 0) {
+        clickMoves.toPile(card, foundation(target), 0);
+        checkFinalSlotSuits(card, target);
+    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardLibrary/CardEngine.h"
+#include "controllers/ClickMoves.h"
 
 #include <QStringList>
 
@@ -40,5 +41,6 @@ private:
     Line *foundation(int index) const { return finalSlots->getLine(index); }
 
     const bool dealAllCardsFaceUp;
+    ClickMoves clickMoves;
     QStringList remainingSuits = Line::ANY_SUIT;
 };

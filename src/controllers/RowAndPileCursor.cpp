@@ -1,21 +1,32 @@
 #include "controllers/RowAndPileCursor.h"
 
+#include <cstddef>
+#include <utility>
+
 RowAndPileCursor::RowAndPileCursor(int numberOfLines, int pilesPerLine, Order order)
-    : m_numberOfLines(numberOfLines), m_pilesPerLine(pilesPerLine), m_order(order)
+    : m_piles(static_cast<size_t>(numberOfLines), pilesPerLine), m_order(order)
+{
+}
+
+RowAndPileCursor::RowAndPileCursor(std::vector<int> pilesOfEachLine)
+    : m_piles(std::move(pilesOfEachLine)), m_order(Order::AlongLines)
 {
 }
 
 void RowAndPileCursor::advance()
 {
-    // The inner counter runs first; when it wraps, the outer one moves on.
-    const bool acrossLines = m_order == Order::AcrossLines;
-    int &inner = acrossLines ? m_lineNumber : m_placeholderNumber;
-    int &outer = acrossLines ? m_placeholderNumber : m_lineNumber;
-    const int innerCount = acrossLines ? m_numberOfLines : m_pilesPerLine;
-    const int outerCount = acrossLines ? m_pilesPerLine : m_numberOfLines;
-    if (++inner < innerCount)
+    const int lines = static_cast<int>(m_piles.size());
+    if (m_order == Order::AcrossLines) {
+        if (++m_lineNumber < lines)
+            return;
+        m_lineNumber = 0;
+        if (++m_placeholderNumber == m_piles.front())
+            m_placeholderNumber = 0;
         return;
-    inner = 0;
-    if (++outer == outerCount)
-        outer = 0;
+    }
+    if (++m_placeholderNumber < m_piles.at(static_cast<size_t>(m_lineNumber)))
+        return;
+    m_placeholderNumber = 0;
+    if (++m_lineNumber == lines)
+        m_lineNumber = 0;
 }

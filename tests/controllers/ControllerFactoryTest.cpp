@@ -413,6 +413,36 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          return table.driver.columns()->moveStackOption
                 == (flag(arguments) ? Line::CANNOT_MOVE_CARDS : Line::SAME_SUIT);
      }},
+    {"GrandfathersClockController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.foundations() == 12 && table.temporaryLines() == 2;
+     }},
+    {"BisleyController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         const int columns = table.driver.temporaryLine(0)->numberOfPlaceholders
+                             + table.driver.temporaryLine(1)->numberOfPlaceholders;
+         return columns == arguments.toInt() && table.foundations() == 8 && table.cardsOnFoundations() == 4;
+     }},
+    {"MoojubController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 0 && table.foundations() == 0
+                && table.temporaryLines() == 4 && table.driver.stock()->getPlaceholder(0).length() == 48;
+     }},
+    {"WindmillController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 0 && engine.allCardsRandom->size() == 104
+                && table.foundations() == 5 && table.cardsPerStockClick() == 1;
+     }},
+    {"SultanController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 2 && engine.allCardsRandom->size() == 104
+                && table.cardsOnFoundations() == 8 && table.cardsPerStockClick() == 1;
+     }},
     {"LittleSpiderController",
      [](CardEngine &engine, const QString &arguments) {
          Dealt table(engine);

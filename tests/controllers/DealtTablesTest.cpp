@@ -83,6 +83,20 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"osmosisDeal3", "stock 35/0 | waste 0/0 | slots0 4/1 4/1 4/1 4/1 | foundations 1 0 0 0"},
     {"peekDeal1", "stock 35/0 | waste 0/0 | slots0 4/4 4/4 4/4 4/4 | foundations 1 0 0 0"},
     {"peekDeal3", "stock 35/0 | waste 0/0 | slots0 4/4 4/4 4/4 4/4 | foundations 1 0 0 0"},
+    {"grandfathersClock", "stock 0/0 | slots0 5/5 5/5 5/5 5/5 | slots1 5/5 5/5 5/5 5/5"
+                          " | foundations 1 1 1 1 1 1 1 1 1 1 1 1"},
+    {"bisley12Columns", "stock 0/0 | slots0 4/4 4/4 4/4 4/4 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"
+                        " | foundations 1 1 1 1 0 0 0 0"},
+    {"moojub", "stock 48/0 | columns 1/1 1/1 1/1 1/1 | slots0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
+               " | slots1 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
+               " | slots2 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
+               " | slots3 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 | foundations "},
+    {"windmill", "stock 95/0 | waste 0/0 | slots0 1/1 1/1 | slots1 1/1 1/1 | slots2 1/1 1/1 | slots3 1/1 1/1"
+                 " | foundations 1 0 0 0 0"},
+    {"sultan", "stock 87/0 | waste 0/0 | columns 1/1 | slots0 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1"
+               " | foundations 1 1 1 1 1 1 1 1"},
+    {"bisley13Columns", "stock 0/0 | slots0 4/4 4/4 4/4 4/4 4/4 4/4 4/4 | slots1 4/4 4/4 3/3 3/3 3/3 3/3"
+                        " | foundations 1 1 1 1 0 0 0 0"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -142,7 +156,9 @@ TEST_F(DealtTablesTest, EveryGameIsDealtAsItsRulesSay)
 // with colours alternating, piles built down from the king, a grid, a clock):
 // their own tests play them to the win.
 const QSet<QString> WON_IN_THEIR_OWN_TESTS = {"blondesAndBrunettes", "fallingStar", "generalsPatience", "queenOfItaly",
-                                              "littleSpider", "osmosisDeal1", "osmosisDeal3", "peekDeal1", "peekDeal3"};
+                                              "littleSpider", "osmosisDeal1", "osmosisDeal3", "peekDeal1", "peekDeal3",
+                                              "grandfathersClock", "bisley12Columns", "bisley13Columns", "moojub",
+                                              "windmill", "sultan"};
 
 // The line whose first pile's top card a click makes the foundations' base
 // card, in the games where the player chooses it before anything else.

@@ -64,6 +64,17 @@ Card *RulesFixture::faceUpCard(const QString &notation) const
     return found;
 }
 
+Card *RulesFixture::cardNamed(const QString &notation) const
+{
+    if (Card *card = faceUpCard(notation))
+        return card;
+    for (Card *card : driver->allCards()) {
+        if (CardNotation::write(card) == QLatin1Char('#') + notation.toUpper())
+            return card;
+    }
+    return nullptr;
+}
+
 QString RulesFixture::pileText(const QString &name) const
 {
     int pile = 0;

@@ -56,6 +56,8 @@ protected:
     Line *pileNamed(const QString &name, int *pile) const;
     // The face-up card of that notation, a pile's top card before any other.
     Card *faceUpCard(const QString &notation) const;
+    // A card of that rank and suit ("QH", no '#'), face up or down, a face-up top card before any other.
+    Card *cardNamed(const QString &notation) const;
     QString pileText(const QString &name) const;
     // The rank mark an empty pile's slot shows ("A" to "K"), or "" when none shows.
     QString slotRank(const QString &name) const;
