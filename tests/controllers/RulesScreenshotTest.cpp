@@ -86,3 +86,27 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The builder games of one pack or two with their own tables: each dealt, and
+// the player-choice games with a base card chosen, so a reviewer sees both states.
+TEST_F(RulesScreenshotTest, BuilderTablesAsDealt)
+{
+    for (const char *name : {"blondesAndBrunettes", "queenOfItaly", "littleSpider", "osmosisDeal1", "peekDeal3",
+                             "grandfathersClock", "moojub", "bisley12Columns", "bisley13Columns", "windmill", "sultan"}) {
+        const QString code = QString::fromLatin1(name);
+        SCOPED_TRACE(name);
+        CardEngine *table = dealOnStage(code);
+        save(code);
+        EXPECT_EQ(driver->invariantViolations(), QString());
+        if (code == QLatin1String("queenOfItaly")) {
+            driver->click(driver->card(driver->columns(), 0));
+            driver->settle();
+            save(code + QStringLiteral("-chosen"));
+        }
+        EXPECT_TRUE(table->allowInteraction());
+    }
+}
+
+} // namespace
