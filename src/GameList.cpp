@@ -1,6 +1,8 @@
 #include "GameList.h"
 
 #include "Config.h"
+#include "GameFilter.h"
+#include "GameListEntry.h"
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/ScrollableClip.h"
@@ -11,6 +13,7 @@
 #include "panels/MenuItem.h"
 #include "panels/MenuItemDisplay.h"
 #include "panels/MenuLook.h"
+#include "panels/PlateDisplay.h"
 #include "panels/TypeHeaders.h"
 #include "panels/TypeHeadersDisplay.h"
 
@@ -54,6 +57,7 @@ GameList::~GameList()
 
 void GameList::addGames(const std::shared_ptr<PlayerRecord> &player)
 {
+    m_selected = nullptr;
     for (MenuItem *item : *m_allItems.array())
         delete item;
     m_allItems.removeAll();
@@ -66,6 +70,8 @@ void GameList::addGames(const std::shared_ptr<PlayerRecord> &player)
         m_allItems.addTail(item);
         m_shownItems.addTail(item);
     }
+    // Every row shows, whatever the last player's filter left.
+    m_content->favouriteText->setVisible(false);
     updateLinesHeight();
 }
 
@@ -74,7 +80,6 @@ MenuItem *GameList::addItem(const std::shared_ptr<PlayerRecord> &player, const Q
     // Made off the stage and put on it whole: each change to an item on the stage costs a repaint's bookkeeping.
     auto *item = AdvancedClip::create<MenuItem>(player);
     item->setPos(0, MenuLook::ROW_HEIGHT * index);
-    item->gameName = Config::text(game, Config::NAME_CODE);
     connect(item, &MenuItem::mouseDown, this, &GameList::rowPressed);
     connect(item, &MenuItem::mouseUp, this, &GameList::rowReleased);
     connect(item, &MenuItem::favouriteStarClicked, this, &GameList::favouriteStarClicked);
@@ -90,75 +95,121 @@ MenuItem *GameList::addItem(const std::shared_ptr<PlayerRecord> &player, const Q
 
 void GameList::setPropertiesOnItem(MenuItem *item, const QDomElement &game)
 {
+    item->entry = GameListEntry(game);
+    const GameListEntry &entry = item->entry;
+    item->gameName = entry.nameCode;
     MenuItemDisplay &row = *item;
-    row.nameText->setText(Config::text(game, Config::NAME).toUpper());
-    if (Config::hasChild(game, Config::NAME_INFO)) {
+    row.nameText->setText(entry.name);
+    if (!entry.nameInfo.isEmpty())
         row.nameInfoText->setX(row.nameText->x() + row.nameText->textWidth() + 8);
-        row.nameInfoText->setText(QLatin1Char('(') + Config::text(game, Config::NAME_INFO).toUpper() + QLatin1Char(')'));
-    } else {
-        row.nameInfoText->setText(QString());
-    }
-    row.typeText->setText(Config::text(game, Config::TYPE).toUpper());
-    row.winningOddsText->setText(Config::text(game, Config::ODDS) + QLatin1Char('%'));
-    row.timeText->setText(Config::text(game, Config::TIME).toUpper());
-    row.skillText->setText(Config::text(game, Config::SKILL).toUpper());
-    row.cardIcon->gotoAndStop(Config::isStrippedPack(game) ? 1
-                                                           : Config::text(game, Config::NUMBER_OF_PACKS).toInt() + 1);
+    row.nameInfoText->setText(entry.nameInfo);
+    row.typeText->setText(entry.type);
+    row.winningOddsText->setText(QString::number(entry.odds) + QLatin1Char('%'));
+    row.timeText->setText(entry.time);
+    row.skillText->setText(entry.skill);
+    row.cardIcon->gotoAndStop(entry.numberOfPacks < 1 ? 1 : int(entry.numberOfPacks) + 1);
 }
 
 QString GameList::winPercentageText(int wins, int plays)
 {
-    if (plays == 0)
-        return QStringLiteral("-");
-    if (wins == 0)
-        return QStringLiteral("0%");
-    return QString::number(int(std::floor(100.0 * wins / plays + 0.5))) + QLatin1Char('%');
+    return GameListEntry::percentageText(GameListEntry::percentageOf(wins, plays));
 }
 
 void GameList::updateStats(const PlayerRecord *player)
 {
     for (MenuItem *item : *m_allItems.array()) {
         MenuItemDisplay &row = *item;
+        GameListEntry &entry = item->entry;
         if (!player) {
-            row.winPercentageText->setText(QStringLiteral("-"));
+            entry.clearWinPercentage();
+            row.winPercentageText->setText(GameListEntry::percentageText(entry.winPercentage));
             continue;
         }
-        int wins = 0;
-        int plays = 0;
-        if (const std::shared_ptr<GameRecord> record = player->gameData.value(item->gameName)) {
-            wins = int(record->stats->winsData.size());
-            plays = wins + int(record->stats->lossesData.size());
-            item->showFavourite(record->isFavourite);
-        }
-        row.winPercentageText->setText(winPercentageText(wins, plays));
-        row.playsText->setText(plays ? QString::number(plays) : QStringLiteral("-"));
+        const std::shared_ptr<GameRecord> record = player->gameData.value(item->gameName);
+        entry.setFigures(record.get());
+        if (record)
+            item->showFavourite(entry.favourite);
+        row.winPercentageText->setText(GameListEntry::percentageText(entry.winPercentage));
+        row.playsText->setText(entry.plays ? QString::number(entry.plays) : QStringLiteral("-"));
     }
 }
 
-GameList::Totals GameList::totals(const PlayerRecord *player)
+void GameList::filterRows(const GameFilter &filter)
 {
-    Totals totals;
-    if (!player)
-        return totals;
-    for (int i = 0; i < Config::numberOfGames(); ++i) {
-        const std::shared_ptr<GameRecord> record =
-            player->gameData.value(Config::text(Config::gameAt(i), Config::NAME_CODE));
-        if (!record)
-            continue;
-        const int wins = int(record->stats->winsData.size());
-        const int plays = wins + int(record->stats->lossesData.size());
-        totals.wins += wins;
-        totals.plays += plays;
-        totals.gamesWon += wins > 0;
-        totals.gamesPlayed += plays > 0;
+    m_shownItems.removeAll();
+    for (MenuItem *item : *m_allItems.array()) {
+        const bool inContainer = item->parentItem() == m_rows;
+        if (filter.passes(item->entry)) {
+            m_shownItems.addTail(item);
+            if (!inContainer) {
+                item->setParentItem(m_rows);
+                item->setAlpha(0);
+                item->show();
+            }
+        } else if (inContainer) {
+            item->hide();
+        }
     }
-    return totals;
+    if (m_selected && m_selected->parentItem() != m_rows)
+        clearSelection();
+    m_content->favouriteText->setVisible(m_shownItems.length() == 0);
+}
+
+void GameList::sortRows(SortOrder::CompareFunction compare, bool ascending)
+{
+    SortOrder::sort(*m_shownItems.array(), compare, ascending, [](const MenuItem *item) -> const GameListEntry & {
+        return item->entry;
+    });
+    placeRows();
 }
 
 void GameList::placeRows()
 {
     for (int i = 0; i < m_shownItems.length(); ++i)
         m_shownItems.getItemAt(i)->setY(MenuLook::ROW_HEIGHT * i);
+}
+
+MenuItem *GameList::findRow(const QString &start) const
+{
+    for (MenuItem *item : *m_shownItems.array()) {
+        if ((item->entry.name + QLatin1Char(' ') + item->entry.nameInfo).startsWith(start))
+            return item;
+    }
+    return nullptr;
+}
+
+void GameList::select(MenuItem *item)
+{
+    if (m_selected)
+        m_selected->border->setVisible(false);
+    m_selected = item;
+    if (!item)
+        return;
+    checkSelectedItemIsOnScreen();
+    item->border->setVisible(true);
+}
+
+void GameList::clearSelection()
+{
+    select(nullptr);
+}
+
+void GameList::selectNeighbour(int step)
+{
+    const int index = m_shownItems.getItemIndex(m_selected);
+    if (m_selected && index >= 0 && index + step >= 0 && index + step < m_shownItems.length())
+        select(m_shownItems.getItemAt(index + step));
+}
+
+void GameList::checkSelectedItemIsOnScreen()
+{
+    if (!m_selected)
+        return;
+    // A row that would end under the sticky header row is brought in below it.
+    qreal y = m_selected->y() + m_rows->y();
+    if (m_content->y() + y <= MenuLook::HEADER_HEIGHT)
+        y -= MenuLook::HEADER_HEIGHT;
+    m_scrollPane->checkSelectedItemIsOnScreen(y, m_selected->height());
 }
 
 qreal GameList::contentY() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayerRecord.h"
+#include "SortOrder.h"
 #include "library/collections/ArrayCollection.h"
 
 #include <QDomElement>
@@ -9,6 +10,7 @@
 #include <memory>
 
 class AdvancedClip;
+class GameFilter;
 class MainMenuMiddleDisplay;
 class MenuItem;
 class QGraphicsScene;
@@ -34,15 +36,6 @@ public:
     static constexpr qreal BARS_HEIGHT = 70;
     static constexpr qreal EMPTY_LIST_HEADER_Y = 124;
 
-    // A player's counts over the catalogue's games; records of other codes do not count.
-    struct Totals
-    {
-        int plays = 0;
-        int wins = 0;
-        int gamesPlayed = 0;
-        int gamesWon = 0;
-    };
-
     // Adds the scroll pane, the viewport and the header row to the page, in that order.
     GameList(AdvancedClip *page, QGraphicsScene *stage, QObject *parent = nullptr);
     ~GameList() override;
@@ -63,8 +56,26 @@ public:
     // The statistics columns and stars of every row, shown or not, from the
     // player's records; without a player every win percentage reads "-".
     void updateStats(const PlayerRecord *player);
+    // Rebuilds the shown rows from every row, in catalogue order: those that
+    // pass come back (fading in) and the others leave at once. The empty-list
+    // message shows when none passes.
+    void filterRows(const GameFilter &filter);
+    // Orders the shown rows and puts them at their places.
+    void sortRows(SortOrder::CompareFunction compare, bool ascending);
     // Puts the shown rows at their places, 35 units apart, in the shown order.
     void placeRows();
+
+    // The first shown row, in the shown order, whose name, a space and its
+    // variant text begin with this text; none when no row does.
+    MenuItem *findRow(const QString &start) const;
+    // The selected row shows its border and is scrolled into view; none is
+    // selected after each set-up, and a row filtered out is no longer selected.
+    MenuItem *selectedGameItem() const { return m_selected; }
+    void select(MenuItem *item);
+    void clearSelection();
+    // The selection moves by a number of shown rows, and stays when there is no row there.
+    void selectNeighbour(int step);
+    void checkSelectedItemIsOnScreen();
 
     // The list geometry for the stage size (already raised to 600 by 400).
     void layout(qreal width, qreal height);
@@ -74,7 +85,6 @@ public:
     // The content's scroll offset.
     qreal contentY() const;
 
-    static Totals totals(const PlayerRecord *player);
     // "-" without plays, "0%" without wins, else the nearest whole percent, halves up.
     static QString winPercentageText(int wins, int plays);
 
@@ -98,6 +108,7 @@ private:
     TypeHeaders *m_typeHeaders;
     ArrayCollection<MenuItem *> m_allItems;
     ArrayCollection<MenuItem *> m_shownItems;
+    MenuItem *m_selected = nullptr;
     qreal m_rowWidth = 0;
     qreal m_stageWidth = 0;
     qreal m_stageHeight = 0;

@@ -1,14 +1,17 @@
 #include "MainMenu.h"
 
 #include "Config.h"
+#include "GameFilter.h"
 #include "GameList.h"
 #include "GlobalVars.h"
 #include "LoginRegister.h"
 #include "PasswordHash.h"
+#include "PlayTotals.h"
 #include "StatsManager.h"
 #include "Styles.h"
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/DialogButton.h"
+#include "library/display/InputTextField.h"
 #include "library/display/ScrollableClip.h"
 #include "library/display/Stage.h"
 #include "library/display/StagePanel.h"
@@ -16,6 +19,9 @@
 #include "library/effects/Effect.h"
 #include "library/effects/FadeZoomFromPoint.h"
 #include "library/utils/SoundPlayer.h"
+#include "panels/AllStatsPanel.h"
+#include "panels/FilterDropDown.h"
+#include "panels/FilterEntryDisplay.h"
 #include "panels/IconButton.h"
 #include "panels/MainMenuBackgroundDisplay.h"
 #include "panels/MainMenuMiddleDisplay.h"
@@ -99,7 +105,7 @@ void MainMenu::init()
             if (windowsOpen->isEmpty())
                 focusAfterDialogs();
         });
-        connect(m_stage, &Stage::keyReleased, this, &MainMenu::onEngineKeyDown);
+        stageKeyUp = connect(m_stage, &Stage::keyReleased, this, &MainMenu::onEngineKeyDown);
         // Whatever a tap changed in a record is written soon after (a key, in onEngineKeyDown).
         m_stage->viewport()->installEventFilter(this);
     }
@@ -113,6 +119,7 @@ void MainMenu::init()
     connect(gameList, &GameList::rowReleased, this, &MainMenu::onRowReleased);
     connect(gameList, &GameList::statsButtonClicked, this, &MainMenu::displayStatsPanel);
     connect(gameList, &GameList::helpButtonClicked, this, &MainMenu::showStartCustomWindow);
+    connect(gameList, &GameList::favouriteStarClicked, this, &MainMenu::onFavouriteStarPressed);
 
     startGamePanel = addPanel<StartGamePanel>(this);
     connect(startGamePanel, &StartGamePanel::startGame, this,
@@ -120,20 +127,16 @@ void MainMenu::init()
     connect(startGamePanel, &StartGamePanel::updateFavourites, this, &MainMenu::updateStatsAndOptions);
     connect(startGamePanel, &StartGamePanel::onDecksClick, this, &MainMenu::onStartGamePanelDecksClick);
     connect(startGamePanel, &StartGamePanel::onTypeClick, this,
-            [this] { onStartGamePanelValueClick(FILTER_TYPE, Config::TYPE); });
+            [this] { onStartGamePanelValueClick(GameFilter::TYPE, Config::TYPE); });
     connect(startGamePanel, &StartGamePanel::onTimeClick, this,
-            [this] { onStartGamePanelValueClick(FILTER_TIME, Config::TIME); });
+            [this] { onStartGamePanelValueClick(GameFilter::TIME, Config::TIME); });
     connect(startGamePanel, &StartGamePanel::onSkillClick, this,
-            [this] { onStartGamePanelValueClick(FILTER_SKILL, Config::SKILL); });
+            [this] { onStartGamePanelValueClick(GameFilter::SKILL, Config::SKILL); });
     statsPanel = addPanel<StatsPanel>(this);
     connect(statsPanel, &StatsPanel::startGame, this,
             [this] { onPanelStart(statsPanel, statsPanel->currentGameName()); });
 
-    // The mobile edition has no search box.
-    if (GlobalVars::VERSION == GlobalVars::MOBILE_VERSION) {
-        mainMenu->searchText->setVisible(false);
-        mainMenu->searchTextBackground->setVisible(false);
-    }
+    hookSearchText();
 
     playerNameText = mainMenu->addNamedChild(QStringLiteral("playerNameText"), new TextField);
     playerNameText->setFontStyle(MenuLook::TEXT_SIZE);
@@ -150,6 +153,8 @@ void MainMenu::init()
                               [this](const QString &nameCode) { startGamePanel->displayGame(nameCode, false); });
     game->setStatsPanel(statsPanel);
     game->setSettingsPanel(gameSettingsPanel, [this] { gameSettingsPanel->updateSettings(); });
+    hookSortHeaders();
+    hookFilterButtons();
 
     gameStage->setVisible(false);
     const std::shared_ptr<PlayerRecord> stored = currentPlayer();
@@ -251,6 +256,8 @@ void MainMenu::focusAfterDialogs()
 {
     if (loginScreensShow())
         loginRegister->setFocusOnUsername();
+    else
+        setFocusOnSearchText();
 }
 
 void MainMenu::showStoreMessage(LocalStore::Opened opened)
@@ -322,6 +329,7 @@ T *MainMenu::addPanel(QGraphicsItem *parent)
 
 void MainMenu::makePanels()
 {
+    allStatsPanel = addPanel<AllStatsPanel>(this);
     terminologyPanel = addPanel<TerminologyPanel>(this);
     hotkeysPanel = addPanel<HotkeysPanel>(this);
     connect(startGamePanel, &StartGamePanel::showTerminologyPanel, this, [this] { showPanel(terminologyPanel); });
@@ -399,6 +407,10 @@ void MainMenu::hookBarButtons()
     });
     // The guest stays current until a login or a new guest.
     hook(mainMenu->loginButton, [this] { showLoginScreens(); });
+    hook(mainMenu->statsButton, [this] {
+        allStatsPanel->setup();
+        showPanel(allStatsPanel);
+    });
     hook(mainMenu->QuorbelLogo, [this] { onQuorbelLogoPressed(); });
     hook(mainMenu->facebookLogo, [this] { onFacebookLogoPressed(); });
     hook(mainMenu->twitterLogo, [this] { onTwitterLogoPressed(); });
@@ -469,12 +481,68 @@ void MainMenu::onEngineKeyDown(QKeyEvent *event)
     // A phone's Back key is its Escape.
     const int key = event->key();
     const bool escape = key == Qt::Key_Escape || key == Qt::Key_Back;
+    MenuItem *selected = gameList->selectedGameItem();
     if (escape && !windowsOpen->isEmpty()) {
         popWindow();
-    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentPlayer() && startGamePanel->isShowing()) {
-        startGamePanel->setShown(false);
-        onPanelStart(startGamePanel, startGamePanel->currentGameName());
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentPlayer()) {
+        if (startGamePanel->isShowing()) {
+            startGamePanel->setShown(false);
+            onPanelStart(startGamePanel, startGamePanel->currentGameName());
+        } else if (selected) {
+            currentGameName = selected->gameName;
+            gameList->clearSelection();
+            mainMenu->searchText->clearFocus();
+            startGame();
+        }
+    } else if (key == Qt::Key_Up) {
+        gameList->selectNeighbour(-1);
+        mainMenu->searchText->setCaretIndex(int(mainMenu->searchText->text().size()));
+    } else if (key == Qt::Key_Down) {
+        gameList->selectNeighbour(1);
+    } else if (escape && selected) {
+        mainMenu->searchText->setText(QString());
+        gameList->clearSelection();
     }
+}
+
+void MainMenu::hookSearchText()
+{
+    InputTextField *search = mainMenu->searchText;
+    if (!hasSearchBox()) {
+        search->setVisible(false);
+        mainMenu->searchTextBackground->setVisible(false);
+        return;
+    }
+    connect(search, &InputTextField::change, this, &MainMenu::onSearchTextChanged);
+    connect(search, &InputTextField::keyDown, this, &MainMenu::onEngineKeyDown);
+    // Keys typed in the box come as its key-downs; the stage's key-ups would act on them twice.
+    connect(search, &InputTextField::focusIn, this, [this] { disconnect(stageKeyUp); });
+    connect(search, &InputTextField::focusOut, this, [this] {
+        if (m_stage)
+            stageKeyUp = connect(m_stage, &Stage::keyReleased, this, &MainMenu::onEngineKeyDown);
+    });
+}
+
+bool MainMenu::hasSearchBox() const
+{
+    return GlobalVars::VERSION != GlobalVars::MOBILE_VERSION;
+}
+
+void MainMenu::setFocusOnSearchText()
+{
+    if (hasSearchBox())
+        mainMenu->searchText->setFocus(Qt::OtherFocusReason);
+}
+
+void MainMenu::onSearchTextChanged()
+{
+    InputTextField *search = mainMenu->searchText;
+    const QString typed = search->text().toUpper();
+    search->setText(typed);
+    if (typed.isEmpty())
+        return;
+    if (MenuItem *found = gameList->findRow(typed))
+        gameList->select(found);
 }
 
 void MainMenu::onDeactivate()
@@ -494,6 +562,7 @@ void MainMenu::onRowReleased(MenuItem *item)
     if (gameList->contentY() != lastY)
         return;
     currentGameName = item->gameName;
+    gameList->clearSelection();
     startGame();
 }
 
@@ -519,8 +588,28 @@ void MainMenu::onPanelStart(Panel *panel, const QString &nameCode)
     startGame();
 }
 
+void MainMenu::onFavouriteStarPressed(MenuItem *item)
+{
+    playButtonSound();
+    GameData *gameData = sharedObjectGameData();
+    if (!gameData)
+        return;
+    std::shared_ptr<GameRecord> &record = (*gameData)[item->gameName];
+    if (!record)
+        record = std::make_shared<GameRecord>();
+    record->isFavourite = !record->isFavourite;
+    record->isFavouriteChanged = true;
+    item->entry.favourite = record->isFavourite;
+    // Where the star reacts to the pointer, the pointer is still over it.
+    const int frame = record->isFavourite ? 3 : 1;
+    item->favouriteStar->gotoAndStop(hasHoverFrames() ? frame + 1 : frame);
+    applyFilter();
+}
+
 void MainMenu::startGame()
 {
+    // Keys are the game's now, not the search box's.
+    mainMenu->searchText->clearFocus();
     game->startGame(currentGameName);
     setWindowTitle(currentGameName);
     if (showAnimations()) {
@@ -536,6 +625,8 @@ void MainMenu::startGame()
 void MainMenu::onShowMainMenu()
 {
     updateStatsAndOptions();
+    mainMenu->searchText->setText(QString());
+    setFocusOnSearchText();
     setWindowTitle(QString());
     if (showAnimations()) {
         // The table is cleared once the layer has closed.
@@ -585,7 +676,7 @@ void MainMenu::updateStatsAndOptions()
     gameSettingsPanel->updateSettings();
     userSettingsPanel->updateSettings();
 
-    const GameList::Totals totals = GameList::totals(player.get());
+    const PlayTotals totals = PlayTotals::of(player.get());
     const QString games = QString::number(gameList->allGameMenuItemsWithoutFilter().length());
     auto setTotal = [](AdvancedClip *box, const QString &text) {
         MainMenuBackgroundDisplay::statText(box)->setText(text);
@@ -649,7 +740,7 @@ void MainMenu::setFilterButtons(const QString &main, const QString &sub)
 void MainMenu::chooseFilter(const QString &main, const QString &sub)
 {
     setFilterButtons(main, sub);
-    updateSubFilterSize();
+    updateSubFilter();
     applyFilter();
     layoutStats();
 }
@@ -657,8 +748,8 @@ void MainMenu::chooseFilter(const QString &main, const QString &sub)
 void MainMenu::onStartGamePanelDecksClick()
 {
     const QDomElement game = Config::gameByCode(startGamePanel->currentGameName());
-    chooseFilter(FILTER_DECKS,
-                 Config::isStrippedPack(game) ? FILTER_STRIPPED : Config::text(game, Config::NUMBER_OF_PACKS));
+    chooseFilter(GameFilter::DECKS,
+                 Config::isStrippedPack(game) ? GameFilter::STRIPPED : Config::text(game, Config::NUMBER_OF_PACKS));
 }
 
 void MainMenu::onStartGamePanelValueClick(const QString &main, const QString &child)
@@ -666,11 +757,106 @@ void MainMenu::onStartGamePanelValueClick(const QString &main, const QString &ch
     chooseFilter(main, Config::text(Config::gameByCode(startGamePanel->currentGameName()), child).toUpper());
 }
 
+void MainMenu::hookFilterButtons()
+{
+    ButtonClip *main = mainMenu->filterMain;
+    ButtonClip *sub = mainMenu->filterSub;
+    connect(main, &ButtonClip::clicked, this, &MainMenu::onFilterMainClick);
+    connect(sub, &ButtonClip::clicked, this, &MainMenu::onFilterSubClick);
+    if (hasHoverFrames()) {
+        for (ButtonClip *button : {main, sub}) {
+            PlateDisplay *background = MainMenuBackgroundDisplay::filterBackground(button);
+            // 1 closed, 3 open; one more with the pointer over it.
+            connect(button, &ButtonClip::mouseOver, background,
+                    [background] { background->gotoAndStop(background->currentFrame() >= 3 ? 4 : 2); });
+            connect(button, &ButtonClip::mouseOut, background,
+                    [background] { background->gotoAndStop(background->currentFrame() >= 3 ? 3 : 1); });
+        }
+    }
+
+    QStringList names;
+    for (const GameFilter::MainFilter &filter : GameFilter::filterItems())
+        names << filter.name;
+    filterMainDropDown = mainMenu->addNamedChild(
+        QStringLiteral("filterMainDropDown"), AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Main, names));
+    filterMainDropDown->placeUnder(main);
+    connect(filterMainDropDown, &FilterDropDown::entryClicked, this, &MainMenu::onFilterItemClick);
+    updateSubFilter();
+}
+
+bool MainMenu::hasHoverFrames() const
+{
+    return GlobalVars::VERSION != GlobalVars::MOBILE_VERSION;
+}
+
+void MainMenu::onFilterMainClick()
+{
+    toggleDropDown(filterMainDropDown, mainMenu->filterMain, filterSubDropDown, mainMenu->filterSub);
+}
+
+void MainMenu::onFilterSubClick()
+{
+    toggleDropDown(filterSubDropDown, mainMenu->filterSub, filterMainDropDown, mainMenu->filterMain);
+}
+
+void MainMenu::toggleDropDown(FilterDropDown *dropDown, ButtonClip *button, FilterDropDown *other,
+                              ButtonClip *otherButton)
+{
+    playButtonSound();
+    const bool open = !dropDown->isVisible();
+    dropDown->setVisible(open);
+    // The pointer is over the button it just pressed, where pointers show.
+    const int frame = open ? 3 : 1;
+    MainMenuBackgroundDisplay::filterBackground(button)->gotoAndStop(hasHoverFrames() ? frame + 1 : frame);
+    if (other->isVisible()) {
+        other->setVisible(false);
+        MainMenuBackgroundDisplay::filterBackground(otherButton)->gotoAndStop(1);
+    }
+    if (!open)
+        setFocusOnSearchText();
+}
+
+void MainMenu::onFilterItemClick(const QString &name)
+{
+    playButtonSound();
+    MainMenuBackgroundDisplay::filterBackground(mainMenu->filterMain)->gotoAndStop(1);
+    chooseFilter(name, GameFilter::mainFilter(name).subItems.value(0));
+    setFocusOnSearchText();
+}
+
+void MainMenu::onFilterSubItemClick(const QString &text)
+{
+    playButtonSound();
+    MainMenuBackgroundDisplay::filterText(mainMenu->filterSub)->setText(text);
+    MainMenuBackgroundDisplay::filterBackground(mainMenu->filterSub)->gotoAndStop(1);
+    filterSubDropDown->setVisible(false);
+    applyFilter();
+    setFocusOnSearchText();
+}
+
+void MainMenu::updateSubFilter()
+{
+    filterMainDropDown->setVisible(false);
+    delete filterSubDropDown;
+    const QString main = MainMenuBackgroundDisplay::filterText(mainMenu->filterMain)->text();
+    filterSubDropDown = mainMenu->addNamedChild(
+        QStringLiteral("filterSubDropDown"),
+        AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Sub, GameFilter::mainFilter(main).subItems));
+    filterSubDropDown->background()->gotoAndStop(mainMenu->background->currentLabel());
+    const QSizeF size = layoutSize();
+    filterSubDropDown->setStageSize(size.width(), size.height());
+    connect(filterSubDropDown, &FilterDropDown::entryClicked, this, &MainMenu::onFilterSubItemClick);
+    updateSubFilterSize();
+}
+
 void MainMenu::updateSubFilterSize()
 {
     ButtonClip *sub = mainMenu->filterSub;
     const bool hasSub = !MainMenuBackgroundDisplay::filterText(sub)->text().isEmpty();
     sub->setVisible(hasSub);
+    if (hasSub)
+        MainMenuBackgroundDisplay::setFilterWidth(sub, filterSubDropDown->entryWidth());
+    filterSubDropDown->placeUnder(sub);
     const ButtonClip *last = hasSub ? sub : mainMenu->filterMain;
     const qreal searchX = last->x() + last->width() + 6;
     mainMenu->searchText->setX(searchX);
@@ -679,37 +865,48 @@ void MainMenu::updateSubFilterSize()
 
 void MainMenu::applyFilter()
 {
-    const std::shared_ptr<PlayerRecord> player = currentPlayer();
-    if (player) {
-        player->options->selectedFilterMain = MainMenuBackgroundDisplay::filterText(mainMenu->filterMain)->text();
-        player->options->selectedFilterSub = MainMenuBackgroundDisplay::filterText(mainMenu->filterSub)->text();
+    const QString main = MainMenuBackgroundDisplay::filterText(mainMenu->filterMain)->text();
+    const QString sub = MainMenuBackgroundDisplay::filterText(mainMenu->filterSub)->text();
+    if (const std::shared_ptr<PlayerRecord> player = currentPlayer()) {
+        player->options->selectedFilterMain = main;
+        player->options->selectedFilterSub = sub;
     }
-    ArrayCollection<MenuItem *> &shown = gameList->allGameMenuItems();
-    shown.removeAll();
-    for (MenuItem *item : *gameList->allGameMenuItemsWithoutFilter().array()) {
-        const bool inContainer = item->parentItem() == gameList->rowsContainer();
-        if (applyFilterToItem(item)) {
-            shown.addTail(item);
-            if (!inContainer) {
-                item->setParentItem(gameList->rowsContainer());
-                item->setAlpha(0);
-                item->show();
-            }
-        } else if (inContainer) {
-            item->hide();
-        }
-    }
-    gameList->content()->favouriteText->setVisible(shown.length() == 0);
+    gameList->filterRows(GameFilter(main, sub));
     sortItems();
     gameList->updateLinesHeight();
     gameList->scrollPane()->scrollToTop();
     gameList->onContentScrolled();
 }
 
-bool MainMenu::applyFilterToItem(MenuItem *) const
+void MainMenu::hookSortHeaders()
 {
-    // Every game passes "ALL", the one filter so far.
-    return true;
+    const QList<ButtonClip *> headers = gameList->typeHeaders()->sortHeaders();
+    const QStringList &keys = SortOrder::keys();
+    for (int i = 0; i < headers.size(); ++i) {
+        ButtonClip *header = headers[i];
+        connect(header, &ButtonClip::clicked, this, [this, key = keys[i]] { updateItemsOrder(key); });
+        if (!hasHoverFrames())
+            continue;
+        // The name header shows its hover on its stretched background.
+        AdvancedClip *frames = header == gameList->typeHeaders()->nameHeader
+                                   ? static_cast<AdvancedClip *>(gameList->typeHeaders()->nameHeaderBackground)
+                                   : header;
+        connect(header, &ButtonClip::mouseOver, frames, [frames] { frames->gotoAndStop(2); });
+        connect(header, &ButtonClip::mouseOut, frames, [frames] { frames->gotoAndStop(1); });
+    }
+}
+
+void MainMenu::updateItemsOrder(const QString &key)
+{
+    playButtonSound();
+    sortAscending = key == sortColumn ? !sortAscending : true;
+    sortColumn = key;
+    sortFunction = SortOrder::compareFunction(key);
+    if (const std::shared_ptr<PlayerRecord> player = currentPlayer()) {
+        player->options->sortColumn = sortColumn;
+        player->options->sortAscending = sortAscending;
+    }
+    sortItems();
 }
 
 void MainMenu::restoreSort()
@@ -720,12 +917,15 @@ void MainMenu::restoreSort()
         return;
     sortColumn = options.sortColumn;
     sortAscending = options.sortAscending;
+    // A key of no column leaves the order as it was.
+    if (const SortOrder::CompareFunction compare = SortOrder::compareFunction(sortColumn))
+        sortFunction = compare;
     sortItems();
 }
 
 void MainMenu::sortItems()
 {
-    gameList->placeRows();
+    gameList->sortRows(sortFunction, sortAscending);
 }
 
 void MainMenu::createFakePlayer(const QString &userName, const QString &password)
@@ -759,7 +959,7 @@ void MainMenu::setupPlayer()
     if (options.selectedFilterMain.isEmpty()) {
         options.showPlaceholderNumbers = true;
         options.cardMoveSpeed = 10;
-        options.selectedFilterMain = FILTER_ALL;
+        options.selectedFilterMain = GameFilter::ALL;
         options.selectedFilterSub.clear();
         options.background = QStringLiteral("felt");
     }
@@ -772,6 +972,7 @@ void MainMenu::setupGames()
 {
     addGames();
     showPlayerButtons(true);
+    setFocusOnSearchText();
     onResize();
 }
 
@@ -779,11 +980,13 @@ void MainMenu::setupGuest()
 {
     createFakePlayer(QString(), QString());
     addGames();
-    sortColumn = SORT_NAME;
+    sortColumn = SortOrder::SORT_NAME;
     sortAscending = true;
+    sortFunction = SortOrder::sortByName;
     sortItems();
     showPlayerButtons(false);
-    updateSubFilterSize();
+    setFocusOnSearchText();
+    updateSubFilter();
     setBackground(currentPlayer()->options->background);
     onResize();
 }
@@ -800,6 +1003,8 @@ void MainMenu::setBackground(const QString &frameLabel)
     preloader->background->gotoAndStop(frameLabel);
     mainMenu->background->gotoAndStop(frameLabel);
     gameList->typeHeaders()->background->gotoAndStop(frameLabel);
+    for (FilterDropDown *dropDown : {filterMainDropDown, filterSubDropDown})
+        dropDown->background()->gotoAndStop(frameLabel);
     for (Panel *dialog : std::as_const(dialogs))
         dialog->setBackground(frameLabel);
     game->setBackground(frameLabel);
@@ -810,8 +1015,9 @@ void MainMenu::onResize()
 {
     if (!gameList)
         return;
-    const qreal width = std::max<qreal>(m_stage ? m_stage->stageWidth() : 0, MIN_WIDTH);
-    const qreal height = std::max<qreal>(m_stage ? m_stage->stageHeight() : 0, MIN_HEIGHT);
+    const QSizeF size = layoutSize();
+    const qreal width = size.width();
+    const qreal height = size.height();
 
     preloader->background->setActualSize(width, height);
     AdvancedClip *logo = preloader->QuorbelLogo;
@@ -821,10 +1027,18 @@ void MainMenu::onResize()
     mainMenu->background->setActualSize(width, height);
     gameList->layout(width, height);
     layoutStats();
+    for (FilterDropDown *dropDown : {filterMainDropDown, filterSubDropDown})
+        dropDown->setStageSize(width, height);
     for (Panel *dialog : std::as_const(dialogs))
         dialog->setSize(width, height);
     game->setSize(width, height);
     loginRegister->setSize(width, height);
+}
+
+QSizeF MainMenu::layoutSize() const
+{
+    return {std::max<qreal>(m_stage ? m_stage->stageWidth() : 0, MIN_WIDTH),
+            std::max<qreal>(m_stage ? m_stage->stageHeight() : 0, MIN_HEIGHT)};
 }
 
 void MainMenu::layoutBars(qreal width, qreal height)

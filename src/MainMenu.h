@@ -2,10 +2,12 @@
 
 #include "Game.h"
 #include "LocalStore.h"
+#include "SortOrder.h"
 #include "panels/SimplePanel.h"
 
 #include <memory>
 
+class AllStatsPanel;
 class ButtonClip;
 class UserSettingsPanel;
 class GameSettingsPanel;
@@ -14,6 +16,7 @@ class ChangeEmailPanel;
 class ChangeBackgroundPanel;
 class LoginRegister;
 class Effect;
+class FilterDropDown;
 class GameList;
 class MainMenuBackgroundDisplay;
 class MenuItem;
@@ -52,14 +55,6 @@ public:
     static constexpr qreal MIN_HEIGHT = 400;
     static constexpr double LAYER_EFFECT_SECONDS = 0.5;
     static inline const QPointF LAYER_EFFECT_START{500, 400};
-    static inline const QString SORT_NAME = QStringLiteral("sortName");
-    static inline const QString FILTER_ALL = QStringLiteral("ALL");
-    static inline const QString FILTER_DECKS = QStringLiteral("DECKS");
-    static inline const QString FILTER_TYPE = QStringLiteral("TYPE");
-    static inline const QString FILTER_TIME = QStringLiteral("TIME");
-    static inline const QString FILTER_SKILL = QStringLiteral("SKILL");
-    // The DECKS choice of the games played with a stripped pack.
-    static inline const QString FILTER_STRIPPED = QStringLiteral("STRIPPED");
 
     // The edition is one of GlobalVars' three; the store is kept in the folder
     // given; without a factory the games get their rules from the game registry.
@@ -98,6 +93,8 @@ protected:
     void onEngineKeyDown(QKeyEvent *event);
     void onDeactivate();
     void onResize();
+    // The stage's size, raised to at least 600 by 400.
+    QSizeF layoutSize() const;
     void layoutBars(qreal width, qreal height);
 
     // Games.
@@ -105,6 +102,8 @@ protected:
     void onShowMainMenu();
     void onRowPressed(MenuItem *item);
     void onRowReleased(MenuItem *item);
+    // The star flips the game's favourite mark in the player's record; the filter applies again.
+    void onFavouriteStarPressed(MenuItem *item);
     void displayStatsPanel(MenuItem *item);
     void showStartCustomWindow(MenuItem *item);
     // "startGame" from the help page or the statistics panel, which has hidden itself.
@@ -124,11 +123,35 @@ protected:
     // catalogue entry), of the game it shows become the list's filter.
     void onStartGamePanelDecksClick();
     void onStartGamePanelValueClick(const QString &main, const QString &child);
+    // The filter buttons and the main filter's drop-down, once; hover frames outside the mobile edition.
+    void hookFilterButtons();
+    void onFilterMainClick();
+    void onFilterSubClick();
+    // Opens or closes one drop-down; the other closes.
+    void toggleDropDown(FilterDropDown *dropDown, ButtonClip *button, FilterDropDown *other, ButtonClip *otherButton);
+    void onFilterItemClick(const QString &name);
+    void onFilterSubItemClick(const QString &text);
+    // A new sub-filter drop-down for the main filter on its button.
+    void updateSubFilter();
+    // The sub-filter button hides without a sub item, else takes its drop-down's width; the search box follows.
     void updateSubFilterSize();
+    // Saves the filter on the buttons in the player's options, rebuilds and sorts the
+    // shown rows and scrolls back to the top.
     void applyFilter();
-    bool applyFilterToItem(MenuItem *item) const;
+    void hookSortHeaders();
+    // A header click: the same column again reverses the order, another starts ascending.
+    void updateItemsOrder(const QString &key);
     void restoreSort();
     void sortItems();
+
+    // The search box of the editions that have one: typing selects the first
+    // shown row whose name begins with the text.
+    bool hasSearchBox() const;
+    void hookSearchText();
+    void setFocusOnSearchText();
+    void onSearchTextChanged();
+    // Menu rows, column headers, filter lists and buttons react to the pointer outside the mobile edition.
+    bool hasHoverFrames() const;
 
     // Players.
     void createFakePlayer(const QString &userName, const QString &password);
@@ -167,6 +190,7 @@ protected:
     Game *game = nullptr;
     StartGamePanel *startGamePanel = nullptr;
     StatsPanel *statsPanel = nullptr;
+    AllStatsPanel *allStatsPanel = nullptr;
     TerminologyPanel *terminologyPanel = nullptr;
     HotkeysPanel *hotkeysPanel = nullptr;
     CreditsPanel *creditsPanel = nullptr;
@@ -182,12 +206,16 @@ protected:
     GameList *gameList = nullptr;
     TextField *playerNameText = nullptr;
     OkPopUpPanel *mainMenuErrorPopUp = nullptr;
+    FilterDropDown *filterMainDropDown = nullptr;
+    FilterDropDown *filterSubDropDown = nullptr;
+    QMetaObject::Connection stageKeyUp;
     QList<ButtonClip *> downloadIcons;
 
     std::shared_ptr<WindowStack> windowsOpen;
     QString currentGameName;
     qreal lastY = 0;
 
-    QString sortColumn = SORT_NAME;
+    QString sortColumn = SortOrder::SORT_NAME;
     bool sortAscending = true;
+    SortOrder::CompareFunction sortFunction = SortOrder::sortByName;
 };

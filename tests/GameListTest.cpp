@@ -1,7 +1,9 @@
+#include "support/GameRecords.h"
 #include "support/StylesInstalled.h"
 
 #include "Config.h"
 #include "GameList.h"
+#include "PlayTotals.h"
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/ScrollableClip.h"
 #include "library/display/SvgClip.h"
@@ -20,17 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::shared_ptr<GameRecord> recordWith(int wins, int losses, bool favourite = false)
-{
-    auto record = std::make_shared<GameRecord>();
-    for (int i = 0; i < wins; ++i)
-        record->stats->winsData << std::make_shared<PlayRecord>();
-    for (int i = 0; i < losses; ++i)
-        record->stats->lossesData << std::make_shared<PlayRecord>();
-    record->isFavourite = favourite;
-    return record;
-}
 
 class GameListTest : public ::testing::Test
 {
@@ -117,7 +108,7 @@ TEST_F(GameListTest, StatisticsColumnsAndTotalsCountTheCatalogueGamesOnly)
     EXPECT_TRUE(amazons->isFavouriteShown());
     EXPECT_EQ(row(QStringLiteral("blackHole"))->playsText->text(), QStringLiteral("-"));
 
-    const GameList::Totals totals = GameList::totals(player.get());
+    const PlayTotals totals = PlayTotals::of(player.get());
     EXPECT_EQ(totals.plays, 11);
     EXPECT_EQ(totals.wins, 1);
     EXPECT_EQ(totals.gamesPlayed, 2);

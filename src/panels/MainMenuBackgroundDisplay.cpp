@@ -3,10 +3,13 @@
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/DialogButton.h"
+#include "library/display/InputTextField.h"
 #include "library/display/TextField.h"
 #include "panels/IconButton.h"
 #include "panels/MenuLook.h"
 #include "panels/PlateDisplay.h"
+
+#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -53,11 +56,13 @@ MainMenuBackgroundDisplay::MainMenuBackgroundDisplay(QGraphicsItem *parent) : Ad
         QStringLiteral("searchTextBackground"),
         AdvancedClip::create<PlateDisplay>(QList<QColor>{MenuLook::STAT_BOX}, MenuLook::RADIUS, SEARCH_WIDTH,
                                            MenuLook::BUTTON_HEIGHT));
-    searchText = addNamedChild(QStringLiteral("searchText"), barText(MenuLook::TEXT_SIZE, false, MenuLook::TEXT));
-    searchText->setAutoSize(TextField::AutoSize::None);
-    searchText->setSize(SEARCH_WIDTH, MenuLook::BUTTON_HEIGHT);
+    searchText = addNamedChild(QStringLiteral("searchText"), new InputTextField);
+    searchText->setFontStyle(MenuLook::TEXT_SIZE);
+    searchText->setColor(MenuLook::TEXT);
+    searchText->setSize(SEARCH_WIDTH, std::ceil(QFontMetricsF(searchText->font()).height()) + 2 * TextField::GUTTER);
     for (QGraphicsItem *part : {static_cast<QGraphicsItem *>(searchTextBackground), static_cast<QGraphicsItem *>(searchText)})
         part->setPos(filterSub->x() + filterSub->width() + 6, BAR_Y);
+    searchText->setY(BAR_Y + std::floor((MenuLook::BUTTON_HEIGHT - searchText->height()) / 2));
 
     allPlaysStat = addStatBox(QStringLiteral("allPlaysStat"), QStringLiteral("GAMES PLAYED"));
     allWonStat = addStatBox(QStringLiteral("allWonStat"), QStringLiteral("GAMES WON"));
@@ -100,8 +105,8 @@ ButtonClip *MainMenuBackgroundDisplay::addFilterButton(const QString &name, qrea
     centreVertically(text);
     TextField *caret = button->addNamedChild(QStringLiteral("caret"), barText(MenuLook::SMALL_SIZE, true, MenuLook::TEXT_SOFT));
     caret->setText(QStringLiteral("▼"));
-    caret->setX(FILTER_MAIN_WIDTH - caret->width() - 6);
     centreVertically(caret);
+    setFilterWidth(button, FILTER_MAIN_WIDTH);
     return button;
 }
 
@@ -147,4 +152,12 @@ TextField *MainMenuBackgroundDisplay::filterText(ButtonClip *filter)
 PlateDisplay *MainMenuBackgroundDisplay::filterBackground(ButtonClip *filter)
 {
     return filter->childAs<PlateDisplay>(QStringLiteral("background"));
+}
+
+void MainMenuBackgroundDisplay::setFilterWidth(ButtonClip *filter, qreal width)
+{
+    filter->setWidth(width);
+    filterBackground(filter)->setWidth(width);
+    auto *caret = qobject_cast<TextField *>(filter->child(QStringLiteral("caret")));
+    caret->setX(width - caret->width() - 6);
 }

@@ -6,6 +6,7 @@ class BackgroundDisplay;
 class ButtonClip;
 class DialogButton;
 class IconButton;
+class InputTextField;
 class PlateDisplay;
 class TextField;
 
@@ -27,7 +28,7 @@ public:
     BackgroundDisplay *background;
     PlateDisplay *topBar;
     PlateDisplay *bottomBar;
-    TextField *searchText;
+    InputTextField *searchText;
     PlateDisplay *searchTextBackground;
     // Each has `textField` and `background` (1 closed, 2 closed with hover, 3 open, 4 open with hover).
     ButtonClip *filterMain;
@@ -61,6 +62,8 @@ public:
     static PlateDisplay *boxBackground(AdvancedClip *box);
     static TextField *filterText(ButtonClip *filter);
     static PlateDisplay *filterBackground(ButtonClip *filter);
+    // The button, its background and its caret for a width.
+    static void setFilterWidth(ButtonClip *filter, qreal width);
 
 private:
     ButtonClip *addFilterButton(const QString &name, qreal x);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameListEntry.h"
 #include "panels/MenuItemDisplay.h"
 
 #include <array>
@@ -45,6 +46,8 @@ public:
 
     // The game's nameCode.
     QString gameName;
+    // What the row shows, as data: the list filters and sorts by it.
+    GameListEntry entry;
 
     // Into view: with the player's animations on the row fades in by 0.1
     // alpha every 10 ms, else it shows at once. Not QGraphicsItem::show.

@@ -12,8 +12,6 @@ constexpr qreal BAR_X = 70;
 constexpr qreal BAR_HEIGHT = 14;
 constexpr qreal WINS_X = 270;
 constexpr qreal RANGES_Y = 84;
-const QColor ODDS_BAR(0x5b, 0x8f, 0xb0);
-const QColor WON_BAR = DialogLook::BUTTON_HOVER;
 } // namespace
 
 StatsBlockDisplay::StatsBlockDisplay(QGraphicsItem *parent) : AdvancedClip(parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/display/AdvancedClip.h"
+#include "library/display/DialogLook.h"
 
 class FilledBox;
 class StatsRangeDisplay;
@@ -19,13 +20,17 @@ public:
     static constexpr qreal HEIGHT = 154;
     // 100 % of a bar.
     static constexpr qreal FULL_BAR = 100;
+    static inline const QColor ODDS_BAR{0x5b, 0x8f, 0xb0};
+    static inline const QColor WON_BAR = DialogLook::BUTTON_HOVER;
 
     explicit StatsBlockDisplay(QGraphicsItem *parent = nullptr);
 
-private:
+    // The parts of every statistics look, for the block and the other panels of figures.
     // A track of FULL_BAR units and the bar over it; returns the bar.
-    FilledBox *addBar(AdvancedClip *parent, const QString &name, qreal x, qreal y, const QColor &colour);
-    TextField *addValue(AdvancedClip *parent, const QString &name, qreal x, qreal y);
-    void addCaption(AdvancedClip *parent, const QString &text, qreal x, qreal y);
+    static FilledBox *addBar(AdvancedClip *parent, const QString &name, qreal x, qreal y, const QColor &colour);
+    static TextField *addValue(AdvancedClip *parent, const QString &name, qreal x, qreal y);
+    static void addCaption(AdvancedClip *parent, const QString &text, qreal x, qreal y);
+
+private:
     StatsRangeDisplay *addRange(const QString &name, const QString &title, qreal x, qreal origin, qreal span);
 };

@@ -1,0 +1,13 @@
+#include "panels/FilterItem.h"
+
+#include "panels/PlateDisplay.h"
+
+FilterItem::FilterItem(const QString &name, QGraphicsItem *parent) : FilterEntryDisplay(name, WIDTH, parent)
+{
+    setFrames(2);
+}
+
+void FilterItem::onFrameChanged()
+{
+    background->gotoAndStop(currentFrame());
+}
