@@ -32,15 +32,7 @@ namespace {
 class MainMenuGameTest : public ::testing::Test
 {
 protected:
-    MenuItem *row(const QString &nameCode) const
-    {
-        for (MenuItem *item : *menu->gameList->allGameMenuItemsWithoutFilter().array()) {
-            if (item->gameName == nameCode)
-                return item;
-        }
-        ADD_FAILURE() << "no row for " << nameCode.toStdString();
-        return menu->gameList->allGameMenuItemsWithoutFilter().getItemAt(0);
-    }
+    MenuItem *row(const QString &nameCode) const { return menu->row(nameCode); }
 
     void tap(const QGraphicsItem *item, QPointF at) { input.tap(item->mapToScene(at)); }
     void tapRow(const QString &nameCode) { tap(row(nameCode), QPointF(120, 17)); }

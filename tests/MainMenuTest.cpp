@@ -28,17 +28,6 @@
 
 namespace {
 
-MenuItem *rowOf(MainMenuProbe *menu, const QString &nameCode)
-{
-    for (MenuItem *item : *menu->gameList->allGameMenuItemsWithoutFilter().array()) {
-        if (item->gameName == nameCode)
-            return item;
-    }
-    ADD_FAILURE() << "no row for " << nameCode.toStdString();
-    static MenuItem *none = AdvancedClip::create<MenuItem>(nullptr);
-    return none;
-}
-
 QString statText(AdvancedClip *box)
 {
     return MainMenuBackgroundDisplay::statText(box)->text();
@@ -188,7 +177,7 @@ TEST_F(MainMenuTest, AStoredNamedPlayerIsSetUpWithTheirRecordsAndTheme)
     EXPECT_EQ(page.background->currentLabel(), QStringLiteral("ocean"));
     EXPECT_EQ(menu->preloader->background->currentLabel(), QStringLiteral("ocean"));
 
-    MenuItemDisplay &klondike = *rowOf(menu, QStringLiteral("klondikeDeal1"));
+    MenuItemDisplay &klondike = *menu->row(QStringLiteral("klondikeDeal1"));
     EXPECT_EQ(klondike.winPercentageText->text(), QStringLiteral("33%"));
     EXPECT_EQ(klondike.playsText->text(), QStringLiteral("3"));
     EXPECT_EQ(statText(page.playsStat), QStringLiteral("3"));
@@ -204,7 +193,7 @@ TEST_F(MainMenuTest, AStoredGuestMakesWayForANewGuestWithNoStatistics)
     MainMenuProbe *menu = fixture.start();
     EXPECT_TRUE(menu->currentPlayer()->isGuest());
     EXPECT_TRUE(menu->currentPlayer()->gameData.isEmpty());
-    EXPECT_EQ(rowOf(menu, QStringLiteral("klondikeDeal1"))->playsText->text(), QStringLiteral("-"));
+    EXPECT_EQ(menu->row(QStringLiteral("klondikeDeal1"))->playsText->text(), QStringLiteral("-"));
     EXPECT_EQ(statText(menu->mainMenu->allWonStat), QStringLiteral("0/158"));
 }
 
@@ -263,11 +252,11 @@ TEST_F(MainMenuTest, TheGuestsPlaysCountWhileTheyPlayAndGoWithTheNextGuest)
     MainMenuProbe *menu = fixture.start();
     menu->currentPlayer()->gameData.insert(QStringLiteral("golfAceKingWrap"), recordWith(2, 1));
     menu->updateStatsAndOptions();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->winPercentageText->text(), QStringLiteral("67%"));
+    EXPECT_EQ(menu->row(QStringLiteral("golfAceKingWrap"))->winPercentageText->text(), QStringLiteral("67%"));
     EXPECT_EQ(statText(menu->mainMenu->playsStat), QStringLiteral("3"));
 
     menu->setupGuest();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->winPercentageText->text(), QStringLiteral("-"));
+    EXPECT_EQ(menu->row(QStringLiteral("golfAceKingWrap"))->winPercentageText->text(), QStringLiteral("-"));
     EXPECT_EQ(statText(menu->mainMenu->playsStat), QStringLiteral("0"));
     EXPECT_TRUE(menu->players().isEmpty());
 }
@@ -284,19 +273,19 @@ TEST_F(MainMenuTest, StatisticsSurviveARestartAndAKilledProgram)
     TimerService::instance().advance(LocalStore::WRITE_DELAY);
 
     menu = fixture.killAndRestart();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->playsText->text(), QStringLiteral("2"));
+    EXPECT_EQ(menu->row(QStringLiteral("golfAceKingWrap"))->playsText->text(), QStringLiteral("2"));
 
     menu->currentPlayer()->gameData.insert(QStringLiteral("acesUp"), recordWith(0, 4));
     menu = fixture.restart();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("acesUp"))->winPercentageText->text(), QStringLiteral("0%"))
+    EXPECT_EQ(menu->row(QStringLiteral("acesUp"))->winPercentageText->text(), QStringLiteral("0%"))
         << "written at exit";
-    EXPECT_EQ(rowOf(menu, QStringLiteral("golfAceKingWrap"))->playsText->text(), QStringLiteral("2"));
+    EXPECT_EQ(menu->row(QStringLiteral("golfAceKingWrap"))->playsText->text(), QStringLiteral("2"));
 
     // Leaving the program for another writes at once.
     menu->currentPlayer()->gameData.insert(QStringLiteral("alhambra"), recordWith(1, 0));
     emit fixture.stage.deactivated();
     menu = fixture.killAndRestart();
-    EXPECT_EQ(rowOf(menu, QStringLiteral("alhambra"))->winPercentageText->text(), QStringLiteral("100%"));
+    EXPECT_EQ(menu->row(QStringLiteral("alhambra"))->winPercentageText->text(), QStringLiteral("100%"));
 }
 
 TEST_F(MainMenuTest, AnUnreadableStoreIsKeptAsideAndThePlayerIsToldPlainly)
@@ -433,7 +422,7 @@ TEST_F(MainMenuTest, WithoutACurrentPlayerTheTotalsAreEmpty)
     EXPECT_EQ(statText(page.allWonStat), QStringLiteral("0/158"));
     EXPECT_EQ(menu->playerNameText->text(), QString());
     EXPECT_FALSE(page.changePlayerButton->isVisible());
-    EXPECT_EQ(rowOf(menu, QStringLiteral("klondikeDeal1"))->winPercentageText->text(), QStringLiteral("-"));
+    EXPECT_EQ(menu->row(QStringLiteral("klondikeDeal1"))->winPercentageText->text(), QStringLiteral("-"));
     const TextField *text = MainMenuBackgroundDisplay::statText(page.allWonStat);
     EXPECT_EQ(MainMenuBackgroundDisplay::boxBackground(page.allWonStat)->width(),
               std::round(text->x() + text->width() + 5));

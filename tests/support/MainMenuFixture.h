@@ -1,7 +1,9 @@
 #pragma once
 
+#include "GameList.h"
 #include "GlobalVars.h"
 #include "MainMenu.h"
+#include "panels/MenuItem.h"
 #include "support/TestRulesFactory.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
@@ -16,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 // The main menu with its insides open to the tests.
 class MainMenuProbe : public MainMenu
 {
@@ -23,6 +27,9 @@ public:
     using MainMenu::MainMenu;
 
     using MainMenu::addGames;
+    using MainMenu::allStatsPanel;
+    using MainMenu::filterMainDropDown;
+    using MainMenu::filterSubDropDown;
     using MainMenu::createFakePlayer;
     using MainMenu::currentGameName;
     using MainMenu::currentPlayer;
@@ -57,12 +64,24 @@ public:
     using MainMenu::showPanel;
     using MainMenu::sortAscending;
     using MainMenu::sortColumn;
+    using MainMenu::sortFunction;
     using MainMenu::updateStatsAndOptions;
     using MainMenu::windowsOpen;
     using MainMenu::layoutBars;
 
     // Called each time the current player is written, from the start-up on.
     std::function<void()> whenPlayerSet;
+
+    // The list's row of a game, shown or not; the first row, and a failure, when there is none.
+    MenuItem *row(const QString &nameCode) const
+    {
+        for (MenuItem *item : *gameList->allGameMenuItemsWithoutFilter().array()) {
+            if (item->gameName == nameCode)
+                return item;
+        }
+        ADD_FAILURE() << "no row for " << nameCode.toStdString();
+        return gameList->allGameMenuItemsWithoutFilter().getItemAt(0);
+    }
 
 protected:
     void setCurrentPlayer(std::shared_ptr<PlayerRecord> player) override

@@ -4,7 +4,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -21,11 +20,7 @@ void InputTextField::setCaretIndex(int index)
 
 void InputTextField::keyPressEvent(QKeyEvent *event)
 {
-    // The handler may take the field away (a game starts on Enter).
-    const QPointer<InputTextField> self(this);
     emit keyDown(event);
-    if (!self)
-        return;
     m_caret = std::min(m_caret, int(text().size()));
     const QString before = text();
     if (!edit(event)) {
