@@ -51,7 +51,8 @@ GameFilter::GameFilter(const QString &main, const QString &sub) : m_sub(sub)
             break;
         }
     }
-    m_listed = mainFilter(main).name == main && mainFilter(main).subItems.contains(sub);
+    const MainFilter &filter = mainFilter(main);
+    m_listed = filter.name == main && filter.subItems.contains(sub);
 
     QString bound = sub;
     if (bound.startsWith(QLatin1Char('<')) || bound.startsWith(QLatin1Char('>'))) {

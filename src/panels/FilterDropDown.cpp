@@ -24,6 +24,8 @@ FilterDropDown::FilterDropDown(Kind kind, const QStringList &texts, QGraphicsIte
     setVisible(false);
     m_list->setX(GLOW_MARGIN);
     m_background->setAcceptedMouseButtons(Qt::NoButton);
+    // Only the list's strip of this window-sized copy ever shows: drawn where it shows, not cached whole.
+    m_background->setCacheMode(QGraphicsItem::NoCache);
 
     qreal y = 0;
     for (const QString &text : texts) {
