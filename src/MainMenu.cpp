@@ -11,7 +11,7 @@
 #include "Styles.h"
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/DialogButton.h"
-#include "library/display/InputTextField.h"
+#include "library/display/InputText.h"
 #include "library/display/ScrollableClip.h"
 #include "library/display/Stage.h"
 #include "library/display/StagePanel.h"
@@ -51,6 +51,7 @@
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -249,6 +250,7 @@ void MainMenu::showLoginScreens()
         mainMenuStage->closePanel();
     else
         mainMenuStage->setVisible(false);
+    mainMenu->searchText->setTabEnabled(false);
     loginRegister->showLoginPanel();
 }
 
@@ -460,6 +462,7 @@ void MainMenu::showPanel(Panel *panel)
     playButtonSound();
     panel->setShown(true);
     windowsOpen->push(panel);
+    mainMenu->searchText->setTabEnabled(false);
 }
 
 void MainMenu::popWindow()
@@ -496,7 +499,7 @@ void MainMenu::onEngineKeyDown(QKeyEvent *event)
         }
     } else if (key == Qt::Key_Up) {
         gameList->selectNeighbour(-1);
-        mainMenu->searchText->setCaretIndex(int(mainMenu->searchText->text().size()));
+        mainMenu->searchText->lineEdit()->end(false);
     } else if (key == Qt::Key_Down) {
         gameList->selectNeighbour(1);
     } else if (escape && selected) {
@@ -507,17 +510,17 @@ void MainMenu::onEngineKeyDown(QKeyEvent *event)
 
 void MainMenu::hookSearchText()
 {
-    InputTextField *search = mainMenu->searchText;
+    InputText *search = mainMenu->searchText;
     if (!hasSearchBox()) {
         search->setVisible(false);
         mainMenu->searchTextBackground->setVisible(false);
         return;
     }
-    connect(search, &InputTextField::change, this, &MainMenu::onSearchTextChanged);
-    connect(search, &InputTextField::keyDown, this, &MainMenu::onEngineKeyDown);
+    connect(search->lineEdit(), &QLineEdit::textEdited, this, &MainMenu::onSearchTextChanged);
+    connect(search, &InputText::keyDown, this, &MainMenu::onEngineKeyDown);
     // Keys typed in the box come as its key-downs; the stage's key-ups would act on them twice.
-    connect(search, &InputTextField::focusIn, this, [this] { disconnect(stageKeyUp); });
-    connect(search, &InputTextField::focusOut, this, [this] {
+    connect(search, &InputText::focusGained, this, [this] { disconnect(stageKeyUp); });
+    connect(search, &InputText::focusLost, this, [this] {
         if (m_stage)
             stageKeyUp = connect(m_stage, &Stage::keyReleased, this, &MainMenu::onEngineKeyDown);
     });
@@ -530,15 +533,19 @@ bool MainMenu::hasSearchBox() const
 
 void MainMenu::setFocusOnSearchText()
 {
-    if (hasSearchBox())
-        mainMenu->searchText->setFocus(Qt::OtherFocusReason);
+    if (!hasSearchBox())
+        return;
+    mainMenu->searchText->setTabEnabled(true);
+    mainMenu->searchText->takeFocus();
 }
 
 void MainMenu::onSearchTextChanged()
 {
-    InputTextField *search = mainMenu->searchText;
+    QLineEdit *search = mainMenu->searchText->lineEdit();
+    const int caret = search->cursorPosition();
     const QString typed = search->text().toUpper();
     search->setText(typed);
+    search->setCursorPosition(caret);
     if (typed.isEmpty())
         return;
     if (MenuItem *found = gameList->findRow(typed))
@@ -711,7 +718,7 @@ void MainMenu::updateStatsAndOptions()
 
 void MainMenu::layoutStats()
 {
-    const TextField *search = mainMenu->searchText;
+    const InputText *search = mainMenu->searchText;
     const qreal statsX = mainMenu->statsButton->x();
     qreal budget = statsX - (search->x() + search->width()) + 6;
     QList<AdvancedClip *> shown;

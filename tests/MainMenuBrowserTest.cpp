@@ -6,7 +6,7 @@
 #include "GameList.h"
 #include "cardLibrary/Card.h"
 #include "library/display/ButtonClip.h"
-#include "library/display/InputTextField.h"
+#include "library/display/InputText.h"
 #include "library/display/ScrollableClip.h"
 #include "library/display/StagePanel.h"
 #include "library/display/TextField.h"
@@ -24,6 +24,7 @@
 #include "panels/WindowStack.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -467,13 +468,13 @@ protected:
             EXPECT_EQ(item->border->isVisibleTo(item), item == selected()) << item->gameName.toStdString();
     }
 
-    InputTextField *search = nullptr;
+    InputText *search = nullptr;
 };
 
 TEST_F(MainMenuSearchTest, TypingSelectsTheFirstShownRowWhoseNameBeginsWithTheText)
 {
     EXPECT_TRUE(shows(search));
-    EXPECT_TRUE(search->hasFocus()) << "the set-up gives the box the focus";
+    EXPECT_TRUE(search->hasInputFocus()) << "the set-up gives the box the focus";
     type(QStringLiteral("k"));
     EXPECT_EQ(search->text(), QStringLiteral("K")) << "typed in upper case";
     EXPECT_EQ(selectedCode(), QStringLiteral("kingAlbert"));
@@ -481,6 +482,8 @@ TEST_F(MainMenuSearchTest, TypingSelectsTheFirstShownRowWhoseNameBeginsWithTheTe
 
     type(QStringLiteral("lONDIKE (1 DECK, DEAL 3"));
     EXPECT_EQ(selectedCode(), QStringLiteral("klondikeDeal3")) << "the name, a blank and the variant text";
+    TimerService::instance().advance(100);
+    EXPECT_FALSE(saveSceneShot(*fixture.stage.scene(), QSize(1024, 600), QStringLiteral("MainMenu-search.png")).isNull());
     type(QStringLiteral("x"));
     EXPECT_EQ(selectedCode(), QStringLiteral("klondikeDeal3")) << "no match keeps the selection";
     expectOneBorder();
@@ -489,9 +492,9 @@ TEST_F(MainMenuSearchTest, TypingSelectsTheFirstShownRowWhoseNameBeginsWithTheTe
 
     // The first in the shown order: by odds, the highest K first.
     tap(menu->gameList->typeHeaders()->oddsHeader);
-    EXPECT_FALSE(search->hasFocus()) << "a tap elsewhere takes the focus";
+    EXPECT_FALSE(search->hasInputFocus()) << "a tap elsewhere takes the focus";
     tap(search);
-    EXPECT_TRUE(search->hasFocus());
+    EXPECT_TRUE(search->hasInputFocus());
     search->setText(QString());
     type(QStringLiteral("k"));
     EXPECT_EQ(selectedCode(), QStringLiteral("klondikeFourDecks"));
@@ -506,7 +509,7 @@ TEST_F(MainMenuSearchTest, TypingSelectsTheFirstShownRowWhoseNameBeginsWithTheTe
 TEST_F(MainMenuSearchTest, TheArrowsMoveTheSelectionWithinTheShownRows)
 {
     chooseFilter(QStringLiteral("TYPE"), QStringLiteral("SCORER"));
-    EXPECT_TRUE(search->hasFocus()) << "a choice gives the box the focus back";
+    EXPECT_TRUE(search->hasInputFocus()) << "a choice gives the box the focus back";
     type(QStringLiteral("c"));
     EXPECT_EQ(selectedCode(), QStringLiteral("cribbageSquare"));
     key(QEvent::KeyPress, Qt::Key_Down);
@@ -514,11 +517,11 @@ TEST_F(MainMenuSearchTest, TheArrowsMoveTheSelectionWithinTheShownRows)
     key(QEvent::KeyPress, Qt::Key_Down);
     key(QEvent::KeyPress, Qt::Key_Down);
     EXPECT_EQ(selectedCode(), QStringLiteral("pokerSquareEnglish")) << "the last shown row stays";
-    search->setCaretIndex(0);
+    search->lineEdit()->setCursorPosition(0);
     for (int i = 0; i < 4; ++i)
         key(QEvent::KeyPress, Qt::Key_Up);
     EXPECT_EQ(selectedCode(), QStringLiteral("bowling")) << "the first shown row stays";
-    EXPECT_EQ(search->caretIndex(), 1) << "the caret goes to the end";
+    EXPECT_EQ(search->lineEdit()->cursorPosition(), 1) << "the caret goes to the end";
     expectOneBorder();
 
     // The keys come once: the stage's key-ups are not heard while the box has the focus.
@@ -573,13 +576,13 @@ TEST_F(MainMenuSearchTest, EnterPlaysTheSelectionAndEscapeLetsItGo)
     EXPECT_EQ(menu->game->currentGameName(), QStringLiteral("golfKingEndsSequence"));
     EXPECT_EQ(selected(), nullptr);
     EXPECT_FALSE(played->border->isVisibleTo(played));
-    EXPECT_FALSE(search->hasFocus()) << "the keys are the game's";
+    EXPECT_FALSE(search->hasInputFocus()) << "the keys are the game's";
 
     emit menu->game->interfaceDisplay()->button(QStringLiteral("menuButton"))->clicked();
     settle();
     EXPECT_FALSE(menu->gameStage->isVisible());
     EXPECT_EQ(search->text(), QString()) << "emptied on the way back";
-    EXPECT_TRUE(search->hasFocus());
+    EXPECT_TRUE(search->hasInputFocus());
     settle();
 }
 
@@ -603,10 +606,10 @@ TEST_F(MainMenuSearchTest, ClosingTheLastDialogGivesTheBoxTheFocusBack)
     search->clearFocus();
     key(QEvent::KeyRelease, Qt::Key_Escape);
     EXPECT_EQ(menu->windowsOpen->top(), menu->allStatsPanel);
-    EXPECT_FALSE(search->hasFocus()) << "a dialog is still open";
+    EXPECT_FALSE(search->hasInputFocus()) << "a dialog is still open";
     emit menu->allStatsPanel->childAs<ButtonClip>(QStringLiteral("panel.panel.bottomBar.closeButton"))->clicked();
     EXPECT_TRUE(menu->windowsOpen->isEmpty());
-    EXPECT_TRUE(search->hasFocus());
+    EXPECT_TRUE(search->hasInputFocus());
     settle();
 }
 

@@ -6,7 +6,7 @@
 #include "StoreDocument.h"
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/DialogButton.h"
-#include "library/display/InputTextField.h"
+#include "library/display/InputText.h"
 #include "library/display/TextField.h"
 #include "library/effects/Effect.h"
 #include "library/utils/FrameClock.h"

@@ -3,13 +3,11 @@
 #include "library/display/BackgroundDisplay.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/DialogButton.h"
-#include "library/display/InputTextField.h"
+#include "library/display/InputText.h"
 #include "library/display/TextField.h"
 #include "panels/IconButton.h"
 #include "panels/MenuLook.h"
 #include "panels/PlateDisplay.h"
-
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -56,10 +54,7 @@ MainMenuBackgroundDisplay::MainMenuBackgroundDisplay(QGraphicsItem *parent) : Ad
         QStringLiteral("searchTextBackground"),
         AdvancedClip::create<PlateDisplay>(QList<QColor>{MenuLook::STAT_BOX}, MenuLook::RADIUS, SEARCH_WIDTH,
                                            MenuLook::BUTTON_HEIGHT));
-    searchText = addNamedChild(QStringLiteral("searchText"), new InputTextField);
-    searchText->setFontStyle(MenuLook::TEXT_SIZE);
-    searchText->setColor(MenuLook::TEXT);
-    searchText->setSize(SEARCH_WIDTH, std::ceil(QFontMetricsF(searchText->font()).height()) + 2 * TextField::GUTTER);
+    searchText = addNamedChild(QStringLiteral("searchText"), new InputText(SEARCH_WIDTH));
     for (QGraphicsItem *part : {static_cast<QGraphicsItem *>(searchTextBackground), static_cast<QGraphicsItem *>(searchText)})
         part->setPos(filterSub->x() + filterSub->width() + 6, BAR_Y);
     searchText->setY(BAR_Y + std::floor((MenuLook::BUTTON_HEIGHT - searchText->height()) / 2));

@@ -6,7 +6,7 @@ class BackgroundDisplay;
 class ButtonClip;
 class DialogButton;
 class IconButton;
-class InputTextField;
+class InputText;
 class PlateDisplay;
 class TextField;
 
@@ -28,7 +28,7 @@ public:
     BackgroundDisplay *background;
     PlateDisplay *topBar;
     PlateDisplay *bottomBar;
-    InputTextField *searchText;
+    InputText *searchText;
     PlateDisplay *searchTextBackground;
     // Each has `textField` and `background` (1 closed, 2 closed with hover, 3 open, 4 open with hover).
     ButtonClip *filterMain;

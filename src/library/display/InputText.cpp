@@ -92,6 +92,12 @@ bool InputText::hasInputFocus() const
     return hasFocus();
 }
 
+void InputText::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event);
+    QGraphicsProxyWidget::keyPressEvent(event);
+}
+
 void InputText::focusInEvent(QFocusEvent *event)
 {
     QGraphicsProxyWidget::focusInEvent(event);

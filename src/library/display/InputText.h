@@ -6,8 +6,9 @@
 class QLineEdit;
 
 // An editable one-line text field of a form: plain text, optionally masked,
-// optionally limited to a set of characters and a length. It reports Enter
-// pressed in it and its gaining and losing the focus.
+// optionally limited to a set of characters and a length. It reports every
+// key pressed in it (before the field takes it), Enter, and its gaining and
+// losing the focus.
 class InputText : public QGraphicsProxyWidget
 {
     Q_OBJECT
@@ -49,11 +50,13 @@ public:
     QLineEdit *lineEdit() const { return m_edit; }
 
 signals:
+    void keyDown(QKeyEvent *event);
     void enterPressed();
     void focusGained();
     void focusLost();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
