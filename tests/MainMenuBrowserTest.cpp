@@ -25,6 +25,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,34 @@ TEST_F(MainMenuBrowserTest, AStarTapFlipsTheRecordsFavouriteOnTouchWithNoHoverFi
     tap(aces->favouriteStar);
     EXPECT_FALSE(record->isFavourite);
     EXPECT_EQ(aces->favouriteStar->currentFrame(), 1);
+    settle();
+}
+
+// Touches on the window, as a phone sends them, with nothing under the finger before.
+TEST_F(MainMenuBrowserTest, TouchesOnTheScreenFlipTheStarAndStartTheRowsGame)
+{
+    start();
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    const auto touch = [this](const QGraphicsItem *item) {
+        const QPoint at = fixture.stage.mapFromScene(item->mapToScene(item->boundingRect().center()));
+        QTest::touchEvent(fixture.stage.viewport(), screen).press(0, at);
+        QTest::touchEvent(fixture.stage.viewport(), screen).release(0, at);
+    };
+    MenuItem *aces = row(QStringLiteral("acesUp"));
+    touch(aces->favouriteStar);
+    const std::shared_ptr<GameRecord> record = menu->currentPlayer()->gameData.value(QStringLiteral("acesUp"));
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->isFavourite);
+    EXPECT_TRUE(record->isFavouriteChanged);
+    EXPECT_EQ(aces->favouriteStar->currentFrame(), 3);
+    touch(aces->favouriteStar);
+    EXPECT_FALSE(record->isFavourite);
+    EXPECT_EQ(aces->favouriteStar->currentFrame(), 1);
+    EXPECT_FALSE(menu->gameStage->isVisible());
+
+    touch(aces->nameText);
+    EXPECT_TRUE(menu->gameStage->isVisible());
+    EXPECT_EQ(menu->game->currentGameName(), QStringLiteral("acesUp"));
     settle();
 }
 

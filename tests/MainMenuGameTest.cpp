@@ -128,6 +128,14 @@ TEST_F(MainMenuGameTest, ADragOfTheListEndsOverARowWithoutStartingIt)
 TEST_F(MainMenuGameTest, TheRowsButtonsDoNotStartTheGameButTheStatisticsPanelCan)
 {
     MenuItem *aces = row(QStringLiteral("acesUp"));
+    // A press on the row that ends, without a scroll, on one of its buttons is no tap on the row.
+    for (const IconButton *button : {aces->favouriteStar, aces->helpButton, aces->statsButton}) {
+        input.press(aces->mapToScene(QPointF(120, 17)));
+        input.release(button->mapToScene(button->boundingRect().center()));
+        EXPECT_FALSE(menu->gameStage->isVisible()) << button->objectName().toStdString();
+    }
+    EXPECT_FALSE(menu->startGamePanel->isShowing()) << "nor a tap on the button";
+
     tap(aces->favouriteStar, QPointF(16, 17));
     tap(aces->helpButton, QPointF(27, 17));
     EXPECT_FALSE(menu->gameStage->isVisible());

@@ -195,6 +195,12 @@ void MenuItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void MenuItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (contains(event->pos()))
-        emit mouseUp(this);
+    if (!contains(event->pos()))
+        return;
+    // A press on the row that ends on one of its buttons starts nothing: the button is what the finger aimed at.
+    for (const IconButton *button : {favouriteStar, helpButton, statsButton}) {
+        if (button->isVisible() && button->contains(button->mapFromItem(this, event->pos())))
+            return;
+    }
+    emit mouseUp(this);
 }
