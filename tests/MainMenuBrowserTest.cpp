@@ -3,6 +3,7 @@
 #include "support/SceneInput.h"
 #include "support/TestOutput.h"
 
+#include "GameFilter.h"
 #include "GameList.h"
 #include "cardLibrary/Card.h"
 #include "library/display/ButtonClip.h"
@@ -173,6 +174,23 @@ TEST_F(MainMenuBrowserTest, TheFilterButtonsOpenTheirListsAndAnEntryFiltersTheLi
     for (MenuItem *item : *menu->gameList->allGameMenuItems().array())
         EXPECT_EQ(item->typeText->text(), QStringLiteral("SPIDER"));
     EXPECT_EQ(menu->currentPlayer()->options->selectedFilterSub, QStringLiteral("SPIDER"));
+
+    // Every name and choice reads whole on its button, clear of the button's arrow.
+    for (const GameFilter::MainFilter &filter : GameFilter::filterItems()) {
+        const std::unique_ptr<FilterDropDown> subs{
+            AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Sub, filter.subItems)};
+        QStringList texts = filter.subItems;
+        texts.prepend(filter.name);
+        for (const QString &text : std::as_const(texts)) {
+            ButtonClip *button = text == filter.name ? page().filterMain : page().filterSub;
+            MainMenuBackgroundDisplay::filterText(button)->setText(text);
+            if (button == page().filterSub)
+                MainMenuBackgroundDisplay::setFilterWidth(button, subs->entryWidth());
+            const TextField *label = MainMenuBackgroundDisplay::filterText(button);
+            EXPECT_LT(label->x() + label->textWidth() + 2, button->childAs<TextField>(QStringLiteral("caret"))->x())
+                << text.toStdString();
+        }
+    }
 
     // A filter without choices hides the sub-filter button; the search box's place follows.
     chooseFilter(QStringLiteral("UNIQUE"));

@@ -20,7 +20,7 @@ class MainMenuBackgroundDisplay : public AdvancedClip
     Q_OBJECT
 
 public:
-    static constexpr qreal FILTER_MAIN_WIDTH = 112;
+    static constexpr qreal FILTER_MAIN_WIDTH = 124;
     static constexpr qreal SEARCH_WIDTH = 150;
 
     explicit MainMenuBackgroundDisplay(QGraphicsItem *parent = nullptr);
