@@ -1,32 +1,48 @@
 #include "controllers/ControllerFactory.h"
 
 #include "cardLibrary/CardEngine.h"
+#include "controllers/AmericanToadController.h"
+#include "controllers/BakersDozenController.h"
 #include "controllers/BeleagueredCastleController.h"
 #include "controllers/BisleyController.h"
+#include "controllers/BlindPatienceController.h"
+#include "controllers/CanfieldController.h"
+#include "controllers/ChameleonController.h"
 #include "controllers/CitadelController.h"
 #include "controllers/ColoursController.h"
+#include "controllers/DeucesController.h"
 #include "controllers/DuchessController.h"
 #include "controllers/EagleWingController.h"
 #include "controllers/EightOffController.h"
 #include "controllers/FortressController.h"
+#include "controllers/FortyThievesController.h"
 #include "controllers/FreecellController.h"
 #include "controllers/GargantuaController.h"
+#include "controllers/GoodMeasureController.h"
 #include "controllers/GrandfathersClockController.h"
+#include "controllers/IndianController.h"
 #include "controllers/JubileeController.h"
 #include "controllers/KlondikeController.h"
 #include "controllers/LadyBettyController.h"
+#include "controllers/LimitedController.h"
 #include "controllers/LittleSpiderController.h"
+#include "controllers/LucasController.h"
+#include "controllers/MariaController.h"
+#include "controllers/MarthaController.h"
 #include "controllers/MoojubController.h"
 #include "controllers/OsmosisController.h"
 #include "controllers/PenguinController.h"
 #include "controllers/QueenOfItalyController.h"
+#include "controllers/RankAndFileController.h"
 #include "controllers/SeahavenTowersController.h"
 #include "controllers/ShiftingController.h"
 #include "controllers/SimplicityController.h"
 #include "controllers/SirTommyController.h"
+#include "controllers/StorehouseController.h"
 #include "controllers/StrategyController.h"
 #include "controllers/SultanController.h"
 #include "controllers/ThumbAndPouchController.h"
+#include "controllers/VariegatedCanfieldController.h"
 #include "controllers/WhiteheadController.h"
 #include "controllers/WindmillController.h"
 
@@ -56,48 +72,74 @@ std::unique_ptr<CardEngine> rules(Arguments... arguments)
 const std::vector<Registration> &registrations()
 {
     static const std::vector<Registration> table = {
+        {"aliBaba", [] { return rules<FortyThievesController>(false, false, 10); }},
+        {"americanToad", [] { return rules<AmericanToadController>(); }},
+        {"bakersDozen", [] { return rules<BakersDozenController>(true, false); }},
         {"bakersGame", [] { return rules<FreecellController>(false); }},
         {"batsford", [] { return rules<GargantuaController>(true); }},
         {"beleagueredCastle", [] { return rules<BeleagueredCastleController>(false); }},
         {"bisley12Columns", [] { return rules<BisleyController>(12); }},
         {"bisley13Columns", [] { return rules<BisleyController>(13); }},
+        {"blindPatience", [] { return rules<BlindPatienceController>(); }},
         {"blondesAndBrunettes", [] { return rules<QueenOfItalyController>(true, 9, 10, true); }},
+        {"canfield", [] { return rules<CanfieldController>(3); }},
+        {"canfield2Decks", [] { return rules<VariegatedCanfieldController>(-1); }},
+        {"castlesInSpain", [] { return rules<BakersDozenController>(false, true); }},
+        {"chameleon", [] { return rules<ChameleonController>(); }},
         {"chessboard", [] { return rules<FortressController>(true); }},
         {"citadel", [] { return rules<CitadelController>(); }},
         {"colours", [] { return rules<ColoursController>(); }},
+        {"deuces", [] { return rules<DeucesController>(true); }},
         {"duchess", [] { return rules<DuchessController>(); }},
         {"eagleWing", [] { return rules<EagleWingController>(); }},
         {"eightOffAnyCardInSpace", [] { return rules<EightOffController>(false); }},
         {"eightOffOnlyKingInSpace", [] { return rules<EightOffController>(true); }},
         {"fallingStar", [] { return rules<QueenOfItalyController>(true, 8, 11, true); }},
         {"fortress", [] { return rules<FortressController>(false); }},
+        {"fortyAndEight", [] { return rules<FortyThievesController>(false, true, 8); }},
+        {"fortyThieves", [] { return rules<FortyThievesController>(false, true, 10); }},
         {"freecell", [] { return rules<FreecellController>(true); }},
         {"gargantua", [] { return rules<GargantuaController>(false); }},
-        {"jubilee", [] { return rules<JubileeController>(); }},
         {"generalsPatience", [] { return rules<QueenOfItalyController>(false, 9, 13, false); }},
+        {"goodMeasure", [] { return rules<GoodMeasureController>(); }},
         {"grandfathersClock", [] { return rules<GrandfathersClockController>(); }},
+        {"indian", [] { return rules<IndianController>(); }},
+        {"jubilee", [] { return rules<JubileeController>(); }},
         {"klondikeDeal1", [] { return rules<KlondikeController>(1, 1); }},
         {"klondikeDeal3", [] { return rules<KlondikeController>(3, 1); }},
         {"klondikeFourDecks", [] { return rules<KlondikeController>(1, 4); }},
         {"klondikeThreeDecks", [] { return rules<KlondikeController>(1, 3); }},
         {"klondikeTwoDecks", [] { return rules<KlondikeController>(1, 2); }},
         {"ladyBetty", [] { return rules<LadyBettyController>(); }},
+        {"limited", [] { return rules<LimitedController>(); }},
         {"littleSpider", [] { return rules<LittleSpiderController>(); }},
+        {"lucas", [] { return rules<LucasController>(); }},
+        {"maria", [] { return rules<MariaController>(true); }},
+        {"martha", [] { return rules<MarthaController>(); }},
+        {"midshipman", [] { return rules<MariaController>(false); }},
         {"moojub", [] { return rules<MoojubController>(); }},
+        {"numberTen", [] { return rules<RankAndFileController>(2); }},
         {"osmosisDeal1", [] { return rules<OsmosisController>(false, 1); }},
         {"osmosisDeal3", [] { return rules<OsmosisController>(false, 3); }},
         {"peekDeal1", [] { return rules<OsmosisController>(true, 1); }},
         {"peekDeal3", [] { return rules<OsmosisController>(true, 3); }},
         {"penguin", [] { return rules<PenguinController>(); }},
         {"queenOfItaly", [] { return rules<QueenOfItalyController>(false, 9, 11, true); }},
+        {"rainbow", [] { return rules<CanfieldController>(1); }},
+        {"rankAndFile", [] { return rules<RankAndFileController>(1); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
         {"shifting", [] { return rules<ShiftingController>(); }},
         {"simplicity", [] { return rules<SimplicityController>(); }},
         {"sirTommy", [] { return rules<SirTommyController>(); }},
+        {"spanishPatience", [] { return rules<BakersDozenController>(true, true); }},
+        {"square", [] { return rules<DeucesController>(false); }},
+        {"storehouse", [] { return rules<StorehouseController>(); }},
         {"strategy", [] { return rules<StrategyController>(); }},
+        {"streets", [] { return rules<FortyThievesController>(true, true, 10); }},
         {"streetsAndAlleys", [] { return rules<BeleagueredCastleController>(true); }},
         {"sultan", [] { return rules<SultanController>(); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
+        {"variegatedCanfield", [] { return rules<VariegatedCanfieldController>(2); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
         {"whiteheadDeal3", [] { return rules<WhiteheadController>(3); }},
         {"windmill", [] { return rules<WindmillController>(); }},
@@ -148,32 +190,23 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"agnesBernauer", "AgnesBernauerController", ""},
         {"agnesSorel", "AgnesSorelController", ""},
         {"alhambra", "AlhambraController", ""},
-        {"aliBaba", "FortyThievesController", "false, false, 10"},
         {"amazons", "AmazonsController", ""},
-        {"americanToad", "AmericanToadController", ""},
         {"auldLangSyne", "AuldLangSyneController", "true"},
-        {"bakersDozen", "BakersDozenController", "true, false"},
         {"betsyRoss", "BetsyRossController", ""},
         {"blackHole", "BlackHoleController", ""},
-        {"blindPatience", "BlindPatienceController", ""},
         {"bowling", "BowlingController", ""},
         {"brigade", "FlowerGardenController", "7"},
         {"bristolFoundationsNotSuit", "BristolController", "false"},
         {"bristolFoundationsSuit", "BristolController", "true"},
         {"busyAces", "BusyAcesController", ""},
         {"calculation", "CalculationController", ""},
-        {"canfield", "CanfieldController", "3"},
-        {"canfield2Decks", "VariegatedCanfieldController", "-1"},
         {"carpetAcesFoundations", "CarpetController", "true"},
         {"carpetAcesNotFoundations", "CarpetController", "false"},
-        {"castlesInSpain", "BakersDozenController", "false, true"},
-        {"chameleon", "ChameleonController", ""},
         {"contradance", "ContradanceController", ""},
         {"corners", "FourSeasonsController", "true, false"},
         {"cribbageSquare", "CribbageSquareController", ""},
         {"cruel", "CruelController", ""},
         {"czarina", "FourSeasonsController", "true, true"},
-        {"deuces", "DeucesController", "true"},
         {"easthaven", "EasthavenController", "1"},
         {"easthaven2Decks", "EasthavenController", "2"},
         {"faerieQueen", "FaerieQueenController", "false"},
@@ -182,8 +215,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"fly", "FrogController", "true"},
         {"following", "FollowingController", ""},
         {"fortunesFavor", "FortunesFavorController", ""},
-        {"fortyAndEight", "FortyThievesController", "false, true, 8"},
-        {"fortyThieves", "FortyThievesController", "false, true, 10"},
         {"fourSeasons", "FourSeasonsController", "false, true"},
         {"fourteenOut", "FourteenOutController", ""},
         {"frog", "FrogController", "false"},
@@ -195,33 +226,23 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"golfAceKingWrap", "GolfController", "GolfController::ALLOW"},
         {"golfKingEndsSequence", "GolfController", "GolfController::KING_ENDS_SEQUENCE"},
         {"golfNoAceKingWrap", "GolfController", "GolfController::DO_NOT_ALLOW"},
-        {"goodMeasure", "GoodMeasureController", ""},
-        {"indian", "IndianController", ""},
         {"intrigue", "IntrigueController", "IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS"},
         {"kingAlbert", "KingAlbertController", "9, 7"},
         {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true"},
         {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
         {"laggardLady", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW"},
-        {"limited", "LimitedController", ""},
-        {"lucas", "LucasController", ""},
-        {"maria", "MariaController", "true"},
-        {"martha", "MarthaController", ""},
         {"maze", "MazeController", ""},
-        {"midshipman", "MariaController", "false"},
         {"missMilligan", "MissMilliganController", "true"},
         {"monteCarlo", "MonteCarloController", ""},
         {"mountOlympus", "MountOlympusController", ""},
         {"mrsMop", "MrsMopController", ""},
         {"nestor", "NestorController", "8"},
-        {"numberTen", "RankAndFileController", "2"},
         {"pasSeul", "PasSeulController", ""},
         {"perpetualMotion", "PerpetualMotionController", ""},
         {"pokerSquareAmerican", "PokerSquareController", "false"},
         {"pokerSquareEnglish", "PokerSquareController", "true"},
         {"pyramid", "PyramidController", "2"},
         {"raglan", "KingAlbertController", "9, 6"},
-        {"rainbow", "CanfieldController", "1"},
-        {"rankAndFile", "RankAndFileController", "1"},
         {"russianRozavaruz", "YukonController", "false, 1, 7"},
         {"salicLaw", "FaerieQueenController", "true"},
         {"scorpion2Decks", "ScorpionController", "true, 2"},
@@ -234,16 +255,12 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"simpleSimonMoveSetsToFoundations", "SimpleSimonController", "false"},
         {"sixBySix", "SixBySixController", ""},
         {"somerset", "KingAlbertController", "10, 0"},
-        {"spanishPatience", "BakersDozenController", "true, true"},
         {"spider1Suit", "SpiderController", "1"},
         {"spider2Suits", "SpiderController", "2"},
         {"spider4Suits", "SpiderController", "4"},
         {"spiderette", "SpideretteController", ""},
-        {"square", "DeucesController", "false"},
         {"stalactites", "StalactitesController", ""},
         {"stonewall", "StonewallController", ""},
-        {"storehouse", "StorehouseController", ""},
-        {"streets", "FortyThievesController", "true, true, 10"},
         {"superFlowerGarden", "LaBelleLucieController", "false, false, false"},
         {"tamOShanter", "AuldLangSyneController", "false"},
         {"theSpark", "TheSparkController", ""},
@@ -252,7 +269,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"trefoil", "LaBelleLucieController", "true, false, true"},
         {"triPeaksAllCardsFaceUp", "TriPeaksController", "true"},
         {"triPeaksOnlyFirstRowFaceUp", "TriPeaksController", "false"},
-        {"variegatedCanfield", "VariegatedCanfieldController", "2"},
         {"vertical", "NestorController", "7"},
         {"westcliff", "WestcliffController", ""},
         {"willOTheWisp", "WillOTheWispController", ""},

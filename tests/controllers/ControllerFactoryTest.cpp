@@ -326,6 +326,13 @@ struct Dealt
         return static_cast<int>(driver.lines().size()) - foundations() - (driver.waste() ? 1 : 0)
                - (driver.columns() ? 1 : 0) - 1;
     }
+    int faceUpInColumns() const
+    {
+        int count = 0;
+        for (const Card *card : driver.allCards())
+            count += card->placeholders == driver.columns() && !card->showingBack();
+        return count;
+    }
     int cardsOnFoundations() const
     {
         int count = 0;
@@ -505,6 +512,74 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          Dealt table(engine);
          return arguments.isEmpty() && table.cardsOnFoundations() >= 4;
      }},
+    {"CanfieldController",
+     [](CardEngine &engine, const QString &arguments) {
+         const int perClick = arguments.toInt();
+         Dealt table(engine);
+         return engine.maxRedeals == (perClick == 1 ? 2 : -1) && table.cardsPerStockClick() == perClick;
+     }},
+    // Variegated Canfield (two turn-backs) deals its eight aces up, the two-pack Canfield one base card.
+    {"VariegatedCanfieldController",
+     [](CardEngine &engine, const QString &arguments) {
+         const int redeals = arguments.toInt();
+         Dealt table(engine);
+         return engine.maxRedeals == redeals && table.cardsOnFoundations() == (redeals == 2 ? 8 : 1)
+                && table.cardsPerStockClick() == 3;
+     }},
+    {"StorehouseController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 2 && table.cardsOnFoundations() == 4;
+     }},
+    {"ChameleonController", [](CardEngine &engine, const QString &arguments) {
+         return arguments.isEmpty() && engine.maxRedeals == 0;
+     }},
+    {"AmericanToadController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 1 && engine.allCardsRandom->size() == 104;
+     }},
+    {"FortyThievesController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         Dealt table(engine);
+         const Line *columns = table.driver.columns();
+         return columns->buildStackOption == (flag(given.value(0)) ? Line::ALTERNATING_COLOURS : Line::SAME_SUIT)
+                && columns->needSpaceToMoveCards == flag(given.value(1))
+                && columns->numberOfPlaceholders == given.value(2).toInt();
+     }},
+    {"IndianController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"BlindPatienceController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"LucasController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"LimitedController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"MariaController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.faceUpInColumns() == (flag(arguments) ? 36 : 18);
+     }},
+    {"RankAndFileController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.faceUpInColumns() == 10 * arguments.toInt();
+     }},
+    {"DeucesController",
+     [](CardEngine &engine, const QString &arguments) {
+         const bool twosUp = flag(arguments);
+         Dealt table(engine);
+         return table.cardsOnFoundations() == (twosUp ? 8 : 0)
+                && table.driver.columns()->numberOfPlaceholders == (twosUp ? 10 : 12);
+     }},
+    {"BakersDozenController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         Dealt table(engine);
+         const Line *upper = table.driver.temporaryLine(0);
+         return upper->buildStackOption == (flag(given.value(0)) ? Line::ANY_COLOUR : Line::ALTERNATING_COLOURS)
+                && upper->cardInSpace()
+                       == (flag(given.value(1)) ? Line::ALLOW_ALL_CARDS_AT_POSITION : Line::ALLOW_NO_CARDS_AT_POSITION);
+     }},
+    {"GoodMeasureController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"MarthaController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
 };
 
 QString classNameOf(const CardEngine &engine)

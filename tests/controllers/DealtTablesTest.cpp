@@ -97,6 +97,70 @@ const std::vector<DealtTable> DEALT_TABLES = {
                " | foundations 1 1 1 1 1 1 1 1"},
     {"bisley13Columns", "stock 0/0 | slots0 4/4 4/4 4/4 4/4 4/4 4/4 4/4 | slots1 4/4 4/4 3/3 3/3 3/3 3/3"
                         " | foundations 1 1 1 1 0 0 0 0"},
+    // The king of clubs, dealt after the reserve's 13 spades, is the base card.
+    {"canfield", "stock 34/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 | slots0 13/1 | foundations 0 0 1 0"},
+    {"rainbow", "stock 34/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 | slots0 13/1 | foundations 0 0 1 0"},
+    {"storehouse", "stock 31/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 | slots0 13/1 | foundations 1 1 1 1"},
+    {"chameleon", "stock 36/0 | waste 0/0 | columns 1/1 1/1 1/1 | slots0 12/1 | foundations 0 0 0 1"},
+    {"americanToad",
+     "stock 75/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | slots0 20/1"
+     " | foundations 0 0 1 0 0 0 0 0"},
+    {"variegatedCanfield",
+     "stock 78/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 | slots0 13/1"
+     " | foundations 1 1 1 1 1 1 1 1"},
+    {"canfield2Decks",
+     "stock 85/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 | slots0 13/1"
+     " | foundations 0 0 1 0 0 0 0 0"},
+    {"aliBaba",
+     "stock 64/0 | waste 0/0 | columns 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"fortyAndEight", "stock 64/0 | waste 0/0 | columns 5/5 5/5 5/5 5/5 5/5 5/5 5/5 5/5 | foundations 0 0 0 0 0 0 0 0"},
+    {"fortyThieves",
+     "stock 64/0 | waste 0/0 | columns 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"streets",
+     "stock 64/0 | waste 0/0 | columns 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"indian",
+     "stock 74/0 | waste 0/0 | columns 3/2 3/2 3/2 3/2 3/2 3/2 3/2 3/2 3/2 3/2"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"blindPatience",
+     "stock 64/0 | waste 0/0 | columns 4/0 4/0 4/0 4/0 4/0 4/0 4/0 4/0 4/0 4/0"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"maria", "stock 68/0 | waste 0/0 | columns 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 | foundations 0 0 0 0 0 0 0 0"},
+    {"midshipman",
+     "stock 68/0 | waste 0/0 | columns 4/2 4/2 4/2 4/2 4/2 4/2 4/2 4/2 4/2"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"lucas",
+     "stock 57/0 | waste 0/0 | columns 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3"
+     " | foundations 1 1 1 1 1 1 1 1"},
+    {"limited",
+     "stock 68/0 | waste 0/0 | columns 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3 3/3"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"rankAndFile",
+     "stock 64/0 | waste 0/0 | columns 4/1 4/1 4/1 4/1 4/1 4/1 4/1 4/1 4/1 4/1"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"numberTen",
+     "stock 64/0 | waste 0/0 | columns 4/2 4/2 4/2 4/2 4/2 4/2 4/2 4/2 4/2 4/2"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"deuces",
+     "stock 86/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"
+     " | foundations 1 1 1 1 1 1 1 1"},
+    {"square",
+     "stock 92/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"
+     " | foundations 0 0 0 0 0 0 0 0"},
+    {"bakersDozen",
+     "stock 0/0 | slots0 4/4 4/4 4/4 4/4 4/4 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"
+     " | foundations 0 0 0 0"},
+    {"castlesInSpain",
+     "stock 0/0 | slots0 4/4 4/4 4/4 4/4 4/4 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"
+     " | foundations 0 0 0 0"},
+    {"spanishPatience",
+     "stock 0/0 | slots0 4/4 4/4 4/4 4/4 4/4 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"
+     " | foundations 0 0 0 0"},
+    // The ace of spades and the ace of clubs come first and go up; the other aces are dealt to the piles.
+    {"goodMeasure", "stock 0/0 | slots0 5/5 5/5 5/5 5/5 5/5 | slots1 5/5 5/5 5/5 5/5 5/5 | foundations 0 0 1 1"},
+    {"martha", "stock 0/0 | slots0 4/2 4/2 4/2 4/2 4/2 4/2 | slots1 4/2 4/2 4/2 4/2 4/2 4/2 | foundations 1 1 1 1"},
 };
 
 class DealtTablesTest : public RulesFixture

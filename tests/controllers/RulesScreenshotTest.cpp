@@ -67,21 +67,25 @@ QRectF slotsOnScreen(const TableDriver &driver)
 TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
 {
     // Laid out for a table 970 wide, whose middle is the window's; these reach past that frame
-    // on one side and stand with their piles' middle at the window's.
+    // on one side, or stand off its middle, and stand with their piles' middle at the window's.
     const QSet<QString> offTheFrame{QStringLiteral("klondikeThreeDecks"), QStringLiteral("klondikeFourDecks"),
                                     QStringLiteral("duchess"), QStringLiteral("eagleWing"), QStringLiteral("jubilee")};
     for (const char *name : {"klondikeDeal1", "klondikeThreeDecks", "klondikeFourDecks", "batsford", "whiteheadDeal1",
                              "freecell", "eightOffAnyCardInSpace", "seahavenTowers", "penguin", "beleagueredCastle",
-                             "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing",
-                             "sirTommy", "strategy", "jubilee"}) {
+                             "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing", "sirTommy",
+                             "strategy", "jubilee", "americanToad", "variegatedCanfield", "limited", "square",
+                             "canfield", "chameleon", "fortyThieves", "fortyAndEight", "lucas", "bakersDozen",
+                             "goodMeasure", "martha"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);
         save(code);
-        if (offTheFrame.contains(code))
+        if (offTheFrame.contains(code)) {
             EXPECT_NEAR(slotsOnScreen(*driver).center().x(), WIDTH / 2, 1) << "the piles' middle";
-        else
-            EXPECT_EQ(driver->stock()->parentItem()->x() + 485, WIDTH / 2) << "the layout's middle";
+        } else {
+            // Within a unit: a layout whose extent is an odd number of units wide is centred on a half unit.
+            EXPECT_NEAR(driver->stock()->parentItem()->x() + 485, WIDTH / 2, 1) << "the layout's middle";
+        }
     }
 }
 
