@@ -237,6 +237,39 @@ int nextRank(const LineOfCardPlaceholders *foundation, int rank)
     return (rank - 1 + foundation->stackDifferenceNumber) % 13 + 1;
 }
 
+// The games whose deal rigs chosen cards onto the foundations first: each
+// foundation holds the card of its own suit, two foundations a suit with two packs.
+TEST_F(DealtTablesTest, RiggedCardsStartTheFoundationsOfTheirSuits)
+{
+    const std::vector<std::pair<const char *, const char *>> cases = {
+        {"storehouse", "2"}, {"variegatedCanfield", "A"}, {"lucas", "A"}, {"deuces", "2"}};
+    const QString suits = QStringLiteral("HDCS");
+    for (const auto &[code, rank] : cases) {
+        SCOPED_TRACE(code);
+        CardEngine *table = deal(QString::fromLatin1(code));
+        for (int index = 0; index < table->allCardsRandom->size() / 13; ++index)
+            EXPECT_EQ(pileText(QStringLiteral("foundation%1").arg(index)), QString::fromLatin1(rank) + suits.at(index % 4));
+        EXPECT_EQ(table->moves, 0);
+    }
+}
+
+// A restart hands the new table the deck order of the one before: every game,
+// the rigged deals included, deals the same cards to the same places again.
+TEST_F(DealtTablesTest, ARestartDealsTheSameTableAgain)
+{
+    for (const QString &code : ControllerFactory::registeredCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        random.reset(); // the old source, going, would put the platform's back
+        random = std::make_unique<ScriptedRandom>(std::vector<double>{0.37, 0.81, 0.12, 0.64, 0.5});
+        deal(code);
+        const QString first = driver->piles();
+        const std::optional<QList<CardRecord>> order = engine->allCardsRandom;
+        deal(code, order);
+        EXPECT_EQ(driver->piles(), first);
+        EXPECT_EQ(engine->allCardsRandom, order) << "the order is left as it was";
+    }
+}
+
 // Foundations that build in an order of their own, bottom card first.
 const std::map<QString, std::vector<int>> FOUNDATION_ORDERS = {
     {QStringLiteral("jubilee"), {13, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6, 12}},

@@ -7,12 +7,7 @@
 
 namespace {
 
-class KlondikeGamesTest : public RulesFixture
-{
-protected:
-    int stockCount() const { return driver->stock()->getPlaceholder(0).length(); }
-    int wasteCount() const { return driver->waste()->getPlaceholder(0).length(); }
-};
+using KlondikeGamesTest = RulesFixture;
 
 // An empty column takes a run headed by a king, never a queen. The triangle's
 // columns 0 to 3 take their top cards at these deal indices: column 0's ace
@@ -95,76 +90,21 @@ TEST_F(KlondikeGamesTest, WasteCardsPlayAndTheLastShortDealOfThreeTurnsBothCards
     EXPECT_EQ(driver->invariantViolations(), QString());
 }
 
-struct StockCase
-{
-    const char *code;
-    int redeals; // -1: without limit
-    int stock;
-};
-
 TEST_F(KlondikeGamesTest, TheWasteTurnsBackAsOftenAsTheGameAllows)
 {
     const std::vector<StockCase> cases = {
-        {"klondikeDeal1", -1, 24}, {"klondikeTwoDecks", -1, 59}, {"gargantua", 1, 59},      {"batsford", 0, 59},
-        {"thumbAndPouch", 0, 24},  {"whiteheadDeal1", 0, 24},    {"whiteheadDeal3", 0, 24},
+        {"klondikeDeal1", -1, 24}, {"klondikeTwoDecks", -1, 59}, {"gargantua", 1, 59},         {"batsford", 0, 59},
+        {"thumbAndPouch", 0, 24},  {"whiteheadDeal1", 0, 24},    {"whiteheadDeal3", 0, 24, 3},
     };
-    for (const StockCase &row : cases) {
-        SCOPED_TRACE(row.code);
-        CardEngine *table = deal(QString::fromLatin1(row.code));
-        const int perClick = QString::fromLatin1(row.code).endsWith(QLatin1String("3")) ? 3 : 1;
-        const QString redealsLeft = row.redeals > 0 ? QStringLiteral("Redeals: %1").arg(row.redeals) : QString();
-        EXPECT_EQ(stockInfoText(), redealsLeft);
-        const int turnBacks = row.redeals < 0 ? 3 : row.redeals;
-        for (int pass = 0; pass <= turnBacks; ++pass) {
-            clickStockTimes((row.stock + perClick - 1) / perClick);
-            ASSERT_EQ(stockCount(), 0);
-            ASSERT_EQ(wasteCount(), row.stock);
-            if (pass == turnBacks)
-                break;
-            EXPECT_EQ(stockInfoText(), redealsLeft) << "shown until the waste is turned back";
-            driver->clickStock();
-            ASSERT_EQ(stockCount(), row.stock) << "turn back " << pass + 1;
-            EXPECT_TRUE(driver->card(driver->stock())->showingBack());
-        }
-        if (row.redeals < 0)
-            continue;
-        EXPECT_EQ(stockInfoText(), QString());
-        const int moves = table->moves;
-        driver->clickStock();
-        EXPECT_EQ(stockCount(), 0) << "no turn back left";
-        EXPECT_EQ(table->moves, moves) << "a click on the empty stock counts nothing";
-    }
+    for (const StockCase &row : cases)
+        checkTurnBacks(row);
 }
 
 TEST_F(KlondikeGamesTest, ATurnBackIsUndoneAndRedoneAsOneStep)
 {
-    for (const char *code : {"klondikeDeal1", "gargantua"}) {
-        SCOPED_TRACE(code);
-        CardEngine *table = deal(QString::fromLatin1(code));
-        clickStockTimes(stockCount());
-        const QString before = driver->piles();
-        const QString infoBefore = stockInfoText();
-        driver->clickStock();
-        const QString after = driver->piles();
-        ASSERT_NE(after, before);
-        const int moves = table->moves;
-        table->undo();
-        EXPECT_EQ(driver->piles(), before);
-        EXPECT_EQ(stockInfoText(), infoBefore);
-        table->redo();
-        EXPECT_EQ(driver->piles(), after);
-        EXPECT_EQ(stockInfoText(), QString());
-        EXPECT_EQ(table->moves, moves + 2);
-        EXPECT_EQ(driver->invariantViolations(), QString());
-    }
+    for (const StockCase &row : {StockCase{"klondikeDeal1", -1, 24}, StockCase{"gargantua", 1, 59}})
+        checkTurnBackUndoneAndRedone(row);
 }
-
-struct LayoutCase
-{
-    const char *code;
-    // Each line's pile origins as x,y.
-    const char *layout;
-};
 
 TEST_F(KlondikeGamesTest, TheLayoutGrowsWithThePacks)
 {
@@ -184,36 +124,7 @@ TEST_F(KlondikeGamesTest, TheLayoutGrowsWithThePacks)
         {"gargantua", "stock 70,73 | waste 151,73 | columns 125,193 to 773,193 by 81"
                       " | foundations 262,73 343,73 424,73 505,73 586,73 667,73 748,73 829,73"},
     };
-    auto at = [](const Line *line, int pile) {
-        const QPointF origin = line->pileOrigin(pile);
-        return QStringLiteral("%1,%2").arg(origin.x()).arg(origin.y());
-    };
-    for (const LayoutCase &row : cases) {
-        SCOPED_TRACE(row.code);
-        deal(QString::fromLatin1(row.code));
-        const TableDriver &d = *driver;
-        const Line *columns = d.columns();
-        const int last = columns->numberOfPlaceholders - 1;
-        QStringList parts{QStringLiteral("stock ") + at(d.stock(), 0), QStringLiteral("waste ") + at(d.waste(), 0),
-                          QStringLiteral("columns %1 to %2 by %3")
-                              .arg(at(columns, 0), at(columns, last))
-                              .arg(columns->pileOrigin(1).x() - columns->pileOrigin(0).x())};
-        QStringList foundations;
-        for (Line *line : d.lines()) {
-            if (!line->groupOfPlaceholders)
-                continue;
-            if (line == d.foundation(line->currentGroupPlaceholderNumber)) {
-                foundations << at(line, 0);
-                continue;
-            }
-            QStringList piles;
-            for (int pile = 0; pile < line->numberOfPlaceholders; ++pile)
-                piles << at(line, pile);
-            parts << QStringLiteral("slots%1 ").arg(line->currentGroupPlaceholderNumber) + piles.join(QLatin1Char(' '));
-        }
-        parts << QStringLiteral("foundations ") + foundations.join(QLatin1Char(' '));
-        EXPECT_EQ(parts.join(QStringLiteral(" | ")), QString::fromLatin1(row.layout));
-    }
+    checkLayouts(cases);
 }
 
 } // namespace

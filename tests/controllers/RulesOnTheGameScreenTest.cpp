@@ -17,7 +17,9 @@ protected:
 
 TEST_F(RulesOnTheGameScreenTest, EachLayoutIsDealtBetweenTheBars)
 {
-    for (const char *name : {"klondikeDeal3", "gargantua", "freecell", "penguin", "beleagueredCastle", "chessboard"}) {
+    for (const char *name : {"klondikeDeal3", "gargantua", "freecell", "penguin", "beleagueredCastle", "chessboard",
+                             "canfield", "americanToad", "fortyThieves", "lucas", "square", "bakersDozen",
+                             "goodMeasure", "martha"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         start(code);

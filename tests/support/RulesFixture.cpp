@@ -156,6 +156,132 @@ void RulesFixture::put(const QString &cards, const QString &name)
     }
 }
 
+int RulesFixture::stockCount() const
+{
+    return driver->stock()->getPlaceholder(0).length();
+}
+
+int RulesFixture::wasteCount() const
+{
+    return driver->waste()->getPlaceholder(0).length();
+}
+
+void RulesFixture::clickStockTimes(int times)
+{
+    for (int click = 0; click < times; ++click)
+        driver->clickStock();
+}
+
+QString RulesFixture::layout() const
+{
+    auto at = [](const Line *line, int pile) {
+        const QPointF origin = line->pileOrigin(pile);
+        return QStringLiteral("%1,%2").arg(origin.x()).arg(origin.y());
+    };
+    const TableDriver &d = *driver;
+    QStringList parts{QStringLiteral("stock ") + at(d.stock(), 0)};
+    if (d.waste())
+        parts << QStringLiteral("waste ") + at(d.waste(), 0);
+    if (const Line *columns = d.columns()) {
+        const int last = columns->numberOfPlaceholders - 1;
+        parts << QStringLiteral("columns %1 to %2 by %3")
+                     .arg(at(columns, 0), at(columns, last))
+                     .arg(columns->pileOrigin(1).x() - columns->pileOrigin(0).x());
+    }
+    QStringList foundations;
+    for (Line *line : d.lines()) {
+        if (!line->groupOfPlaceholders)
+            continue;
+        if (line == d.foundation(line->currentGroupPlaceholderNumber)) {
+            foundations << at(line, 0);
+            continue;
+        }
+        QStringList piles;
+        for (int pile = 0; pile < line->numberOfPlaceholders; ++pile)
+            piles << at(line, pile);
+        parts << QStringLiteral("slots%1 ").arg(line->currentGroupPlaceholderNumber) + piles.join(QLatin1Char(' '));
+    }
+    parts << QStringLiteral("foundations ") + foundations.join(QLatin1Char(' '));
+    return parts.join(QStringLiteral(" | "));
+}
+
+void RulesFixture::checkLayouts(const std::vector<LayoutCase> &cases)
+{
+    for (const LayoutCase &row : cases) {
+        SCOPED_TRACE(row.code);
+        deal(QString::fromLatin1(row.code));
+        EXPECT_EQ(layout(), QString::fromLatin1(row.layout));
+    }
+}
+
+namespace {
+
+// The stock slot's text once `used` turn-backs are used.
+QString redealsLeft(const StockCase &row, int used)
+{
+    return row.redeals > 0 && row.redeals > used ? QStringLiteral("Redeals: %1").arg(row.redeals - used) : QString();
+}
+
+} // namespace
+
+void RulesFixture::checkTurnBacks(const StockCase &row)
+{
+    SCOPED_TRACE(row.code);
+    CardEngine *table = deal(QString::fromLatin1(row.code));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(stockInfoText(), redealsLeft(row, 0));
+    const int turnBacks = row.redeals < 0 ? 3 : row.redeals;
+    for (int pass = 0; pass <= turnBacks; ++pass) {
+        clickStockTimes((row.stock + row.perClick - 1) / row.perClick);
+        ASSERT_EQ(stockCount(), 0);
+        ASSERT_EQ(wasteCount(), row.stock);
+        if (pass == turnBacks)
+            break;
+        EXPECT_EQ(stockInfoText(), redealsLeft(row, pass)) << "shown until the waste is turned back";
+        driver->clickStock();
+        ASSERT_EQ(stockCount(), row.stock) << "turn back " << pass + 1;
+        EXPECT_TRUE(driver->card(driver->stock())->showingBack());
+    }
+    if (row.redeals < 0)
+        return;
+    EXPECT_EQ(stockInfoText(), QString());
+    const int moves = table->moves;
+    driver->clickStock();
+    EXPECT_EQ(stockCount(), 0) << "no turn back left";
+    EXPECT_EQ(table->moves, moves) << "a click on the empty stock counts nothing";
+}
+
+void RulesFixture::checkTurnBackUndoneAndRedone(const StockCase &row)
+{
+    SCOPED_TRACE(row.code);
+    CardEngine *table = deal(QString::fromLatin1(row.code));
+    ASSERT_NE(table, nullptr);
+    clickStockTimes((row.stock + row.perClick - 1) / row.perClick);
+    const QString before = driver->piles();
+    driver->clickStock();
+    const QString after = driver->piles();
+    ASSERT_NE(after, before);
+    const int moves = table->moves;
+    table->undo();
+    EXPECT_EQ(driver->piles(), before);
+    EXPECT_EQ(stockInfoText(), redealsLeft(row, 0));
+    table->redo();
+    EXPECT_EQ(driver->piles(), after);
+    EXPECT_EQ(stockInfoText(), redealsLeft(row, 1));
+    EXPECT_EQ(table->moves, moves + 2);
+    EXPECT_EQ(driver->invariantViolations(), QString());
+}
+
+void RulesFixture::checkUndoAndRedoOfTheLastStep(const QString &before)
+{
+    const QString after = driver->piles();
+    driver->engine().undo();
+    EXPECT_EQ(driver->piles(), before) << "the undo";
+    driver->engine().redo();
+    EXPECT_EQ(driver->piles(), after) << "the redo";
+    EXPECT_EQ(driver->invariantViolations(), QString());
+}
+
 void RulesFixture::play(const Steps &steps)
 {
     for (const Step &step : steps) {

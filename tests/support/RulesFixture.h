@@ -41,6 +41,23 @@ struct MoveCase
     int packs = 1;
 };
 
+// A game's stock: its card count after the deal, the cards one click turns,
+// and the turn-backs of the waste it allows (-1: without limit).
+struct StockCase
+{
+    const char *code;
+    int redeals;
+    int stock;
+    int perClick = 1;
+};
+
+// A game's piles where they stand after the deal, as RulesFixture::layout() writes them.
+struct LayoutCase
+{
+    const char *code;
+    const char *layout;
+};
+
 class RulesFixture : public EngineFixture
 {
 protected:
@@ -71,6 +88,24 @@ protected:
     QString foundationRanks() const;
     // The prompt of a base-card choice on the table's background layer: shown, hidden, or absent.
     QString prompt() const;
+    int stockCount() const;
+    int wasteCount() const;
+    void clickStockTimes(int times);
+    // Each line's pile origins as x,y: "stock 206,73 | waste 287,73 | columns 206,193 to 692,193 by 81
+    // | slots0 70,193 70,300 | foundations 449,73 530,73", the parts the table has.
+    QString layout() const;
+    // Deals each game and compares its layout.
+    void checkLayouts(const std::vector<LayoutCase> &cases);
+
+    // Deals the game and its stock through as often as it may be turned
+    // back (three times without limit), checking the counts and the slot's
+    // "Redeals: " text, and then that the empty stock takes no click.
+    void checkTurnBacks(const StockCase &row);
+    // Deals the stock through once and turns the waste back: one move, undone and redone as one step.
+    void checkTurnBackUndoneAndRedone(const StockCase &row);
+
+    // One undo gives back the piles `before` the last step, one redo the piles as they stand now.
+    void checkUndoAndRedoOfTheLastStep(const QString &before);
 
     // Drags each step's card, with the cards above it, onto its target pile and
     // checks the outcome and the table's invariants after each step.
