@@ -56,19 +56,18 @@ TEST_F(StockRiggingTest, ChosenCardsAreDealtFirstAndARestartRigsThemAgain)
 
 TEST(RowAndPileCursorTest, WalksAcrossOrAlongTheLinesAndStartsAgain)
 {
-    struct Case
-    {
-        RowAndPileCursor::Order order;
-        const char *walk;
+    auto walk = [](RowAndPileCursor cursor, int steps) {
+        QStringList places;
+        for (int step = 0; step < steps; ++step, cursor.advance())
+            places << QStringLiteral("%1.%2").arg(cursor.lineNumber()).arg(cursor.placeholderNumber());
+        return places.join(QLatin1Char(' '));
     };
-    for (const Case &row : {Case{RowAndPileCursor::Order::AcrossLines, "0.0 1.0 0.1 1.1 0.2 1.2 0.0"},
-                            Case{RowAndPileCursor::Order::AlongLines, "0.0 0.1 0.2 1.0 1.1 1.2 0.0"}}) {
-        RowAndPileCursor cursor(2, 3, row.order);
-        QStringList walk;
-        for (int step = 0; step < 7; ++step, cursor.advance())
-            walk << QStringLiteral("%1.%2").arg(cursor.lineNumber()).arg(cursor.placeholderNumber());
-        EXPECT_EQ(walk.join(QLatin1Char(' ')), QString::fromLatin1(row.walk));
-    }
+    EXPECT_EQ(walk(RowAndPileCursor(2, 3, RowAndPileCursor::Order::AcrossLines), 7),
+              QStringLiteral("0.0 1.0 0.1 1.1 0.2 1.2 0.0"));
+    EXPECT_EQ(walk(RowAndPileCursor(2, 3, RowAndPileCursor::Order::AlongLines), 7),
+              QStringLiteral("0.0 0.1 0.2 1.0 1.1 1.2 0.0"));
+    // Lines of their own lengths, as the rows of seven and six piles.
+    EXPECT_EQ(walk(RowAndPileCursor({3, 2}), 6), QStringLiteral("0.0 0.1 0.2 1.0 1.1 0.0"));
 }
 
 // A Klondike table whose empty columns the waste or the stock refills when asked, as one new step.
