@@ -1,8 +1,8 @@
 #include "controllers/EagleWingController.h"
 
 #include "cardLibrary/Card.h"
+#include "controllers/EmptyColumnFill.h"
 #include "controllers/FoundationBaseRank.h"
-#include "controllers/ReserveFill.h"
 
 namespace {
 constexpr int LAST_TRUNK_CARD = 12;
@@ -88,7 +88,8 @@ bool EagleWingController::checkIfWon()
     Line *line = trunk();
     const auto &cards = line->getPlaceholder(0);
     if (!cards.isEmpty()) {
-        ReserveFill::fillEmptyPiles(line, 0, columns, [this](Card *card) { moveCardToFrontOfView(card); });
+        EmptyColumnFill::fill(columns, EmptyColumnFill::topCardOf(line),
+                              [this](Card *card) { moveCardToFrontOfView(card); });
         // The last trunk card turns up once and may then be clicked home, or drawn into the next empty wing.
         if (cards.length() == 1 && cards.tailItem()->showingBack()) {
             line->turnoverCard(cards.tailItem());

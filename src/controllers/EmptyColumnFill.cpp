@@ -14,7 +14,7 @@ void fill(LineOfCardPlaceholders *columns, const Source &next, const Placed &pla
         if (!card)
             return;
         card->placeholders->removeCardFromCurrentPosition(card);
-        columns->addCard(card, column);
+        columns->addCard(card, column, card->showingBack());
         placed(card);
     }
 }

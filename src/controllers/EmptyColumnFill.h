@@ -7,9 +7,10 @@ class LineOfCardPlaceholders;
 
 // Fills the empty columns of a table by itself, after every move: from
 // column 0 on, each empty column takes one card from a source (a reserve, the
-// waste or the stock) for as long as the source gives one. A rules class calls
-// it from its checkIfWon, so its records join the undo step of the move that
-// emptied the column and one undo takes back both.
+// waste or the stock) for as long as the source gives one, as in the Canfield
+// games, Deuces and Eagle Wing. A rules class calls it from its checkIfWon, so
+// its records join the undo step of the move that emptied the column and one
+// undo takes back both.
 namespace EmptyColumnFill {
 
 // The next card for an empty column, ready to leave its pile, or none once the source is spent.
@@ -18,7 +19,8 @@ using Source = std::function<Card *()>;
 using Placed = std::function<void(Card *)>;
 
 // Each card leaves its pile as a recorded move (a face-down card it uncovers
-// turns up as its line says) and goes onto the column, animated.
+// turns up as its line says) and goes onto the column, animated, turned face up
+// (recorded) when it lay face down.
 void fill(LineOfCardPlaceholders *columns, const Source &next, const Placed &placed);
 
 // A source that gives the top card of the line's first pile.
