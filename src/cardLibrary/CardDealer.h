@@ -23,12 +23,13 @@ public:
     void dealFromStock();
     void glowStockSlot(Placeholder *slot);
     void redeal(const PointerEvent &event);
+    // Takes the card off the stock's top (recorded or not) and puts it on top of the card layer.
+    void takeOffStock(class Card *card, bool record);
 
 private:
     void dealStep();
     // Without animations the next step follows at once; a run that is over stops the timer.
     void continueOrEnd(bool over);
-    void takeOffStock(class Card *card, bool record);
 
     CardEngine &m_engine;
 };

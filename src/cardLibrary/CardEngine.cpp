@@ -529,6 +529,16 @@ void CardEngine::addCardToDiscardPile(Card *card)
     discardPile->addCards(Cards(card), 0, false, -1, false, showAnimations);
 }
 
+Card *CardEngine::takeTopCardOffStock()
+{
+    Card *card = turnoverPile ? turnoverPile->getPlaceholder(0).tailItem() : nullptr;
+    if (!card)
+        return nullptr;
+    clearUndoArray();
+    m_dealer->takeOffStock(card, true);
+    return card;
+}
+
 void CardEngine::firstAnimationCompleteSetupCards()
 {
     anythingElseAfterCardsDealt();

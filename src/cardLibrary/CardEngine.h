@@ -224,6 +224,10 @@ protected:
     void addCardToTemporarySlot(Card *card, int line, int pile);
     void addCardToFinalSlot(Card *card, int line = -1);
     void addCardToDiscardPile(Card *card);
+    // A stock click of a rules class's own: opens a new undo step (one move) and
+    // takes the stock's top card off, recorded, on top of the card layer, for the
+    // class to place; none when the stock is empty.
+    Card *takeTopCardOffStock();
     void firstAnimationCompleteSetupCards();
 
     // Input helpers the rules classes use.

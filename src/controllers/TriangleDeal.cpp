@@ -11,7 +11,8 @@ bool TriangleDeal::deal(Card *card, Line *columns, bool withSound)
         return false;
     columns->addCard(card, columnNumberStart % numberOfColumns, false, -1, false, withSound);
     // On columns that turn every dealt card, the table turns this one too; turning it here would undo that.
-    if (startXOffset == columnNumberStart && columns->flipOverCards != Line::FLIP_OVER_ALL_CARDS)
+    if (rowStarts == RowStarts::FaceUp && startXOffset == columnNumberStart
+        && columns->flipOverCards != Line::FLIP_OVER_ALL_CARDS)
         columns->turnoverCard(card, false);
     if (++columnNumberStart == numberOfColumns) {
         ++startXOffset;

@@ -10,6 +10,12 @@ class LineOfCardPlaceholders;
 class TriangleDeal
 {
 public:
+    enum class RowStarts { FaceUp, FaceDown };
+
+    // FaceDown: every card of the triangle stays face down, for deals that
+    // cover the triangle with face-up cards afterwards.
+    explicit TriangleDeal(RowStarts rowStarts = RowStarts::FaceUp) : rowStarts(rowStarts) {}
+
     // Puts the card on the column whose turn it is and answers true, or, once
     // every row is dealt, leaves the card alone and answers false. The first
     // card of a row is turned face up here unless the columns turn every dealt
@@ -18,6 +24,7 @@ public:
     bool deal(Card *card, LineOfCardPlaceholders *columns, bool withSound);
 
 private:
+    RowStarts rowStarts;
     // The row being dealt, which is also the first column it reaches.
     int startXOffset = 0;
     // The column that takes the next card.

@@ -228,13 +228,17 @@ const QSet<QString> WON_IN_THEIR_OWN_TESTS = {"blondesAndBrunettes", "fallingSta
 // card, in the games where the player chooses it before anything else.
 const std::map<QString, int> CHOSEN_BASE_CARD_IN_TEMPORARY_LINE = {{"chessboard", -1}, {"duchess", 0}};
 
-// The rank a foundation takes after `rank`: its step up, king to ace, or from
-// the ace to the 7 in the stripped pack.
+// The rank a foundation takes after `rank`: its step up or down, round the
+// corner between king and ace, or from the ace to the 7 in the stripped pack.
 int nextRank(const LineOfCardPlaceholders *foundation, int rank)
 {
-    if (foundation->buildMoveStackNumbersOption == LineOfCardPlaceholders::ACE_SEVEN_INCREASING_NUMBERS && rank == 1)
+    using Line = LineOfCardPlaceholders;
+    if (foundation->buildMoveStackNumbersOption == Line::ACE_SEVEN_INCREASING_NUMBERS && rank == 1)
         return 7;
-    return (rank - 1 + foundation->stackDifferenceNumber) % 13 + 1;
+    const int step = foundation->buildMoveStackNumbersOption == Line::DECREASING_NUMBERS
+                         ? -foundation->stackDifferenceNumber
+                         : foundation->stackDifferenceNumber;
+    return ((rank - 1 + step) % 13 + 13) % 13 + 1;
 }
 
 // The games whose deal rigs chosen cards onto the foundations first: each
@@ -279,11 +283,12 @@ const std::map<QString, std::vector<int>> FOUNDATION_ORDERS = {
 const QSet<QString> LAST_CARD_ON_THE_WASTE = {QStringLiteral("strategy")};
 
 // Every card goes onto the foundations as they stand after the deal (a base
-// card the player chooses chosen first), from each one's start rank on by its
-// step or in its own order, in its suit where it has one or where it builds in
-// one suit or colour, but the last, which lies alone on the tableau: playing
-// it, by a drag or a click where the tableau only takes clicks, wins the game.
-// The games without foundations are won in their own tests.
+// card the player chooses chosen first), each from its start rank on by its
+// step and in its direction or in its own order, in its suit where it has one
+// or where it builds in one suit or colour, but the last, which lies on the
+// tableau with the cards that no foundation takes (the kings or queens that
+// open columns): playing it, by a drag or a click where the tableau only takes
+// clicks, wins the game. The games without foundations are won in their own tests.
 TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
 {
     for (const QString &code : ControllerFactory::registeredCodes()) {
@@ -315,10 +320,11 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         std::vector<std::pair<Card *, Line *>> homes;
         for (Line *line : foundations) {
             QString suit = line->restrictedSuits.size() == 1 ? line->restrictedSuits.first() : QString();
+            const int size = line->maxNumberOfCards == -1 ? perFoundation : line->maxNumberOfCards;
             int rank = line->cardInSpace();
-            for (int step = 0; step < perFoundation; ++step, rank = nextRank(line, rank)) {
+            for (int placed = 0; placed < size; ++placed, rank = nextRank(line, rank)) {
                 if (order != FOUNDATION_ORDERS.end())
-                    rank = order->second.at(static_cast<size_t>(step));
+                    rank = order->second.at(static_cast<size_t>(placed));
                 auto found = std::find_if(cards.begin(), cards.end(), [&](Card *card) {
                     return card && card->number == rank && (suit.isEmpty() || card->suit == suit);
                 });
@@ -329,14 +335,20 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
                 *found = nullptr;
             }
         }
-        ASSERT_EQ(homes.size(), cards.size());
+        const int homed = static_cast<int>(homes.size());
         const auto [last, home] = homes.back();
         homes.pop_back();
         for (const auto &[card, line] : homes)
             line->addCard(card, 0, false, -1, true, false);
-        Line *tableau = LAST_CARD_ON_THE_WASTE.contains(code) ? d.waste()
-                        : d.columns()                           ? d.columns()
-                                                                : d.temporaryLine(0);
+        // One left-over card a pile, then the last card on the first, or on the waste.
+        Line *piles = d.columns() ? d.columns() : d.temporaryLine(0);
+        int pile = 0;
+        for (Card *card : cards) {
+            if (card)
+                piles->addCard(card, pile++, false, -1, true, false);
+        }
+        ASSERT_LE(pile, piles->numberOfPlaceholders);
+        Line *tableau = LAST_CARD_ON_THE_WASTE.contains(code) ? d.waste() : piles;
         tableau->addCard(last, 0, false, -1, true, false);
         if (tableau->moveStackOption == Line::CANNOT_MOVE_CARDS)
             d.click(last);
@@ -346,7 +358,7 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         EXPECT_EQ(last->lineOfPlaceholders, home->groupOfPlaceholders);
         EXPECT_TRUE(table->won());
         EXPECT_EQ(won.count(), 1);
-        EXPECT_EQ(table->score, static_cast<int>(cards.size()));
+        EXPECT_EQ(table->score, homed);
         EXPECT_FALSE(table->allowInteraction());
     }
 }

@@ -145,7 +145,7 @@ TEST_F(FortyThievesGamesTest, AnEmptiedDeucesColumnIsRefilledFromTheWasteOrTheSt
     for (const RefillCase &row : cases) {
         SCOPED_TRACE(row.code + std::string(row.clicks ? " from the waste" : " from the stock"));
         CardEngine *table = deal(QString::fromLatin1(row.code), DeckOrder::dealing(row.dealt, 2));
-        clickStockTimes(row.clicks);
+        clickStock(row.clicks);
         const QString before = driver->piles();
         const int steps = table->undoArray.length();
         play({{"5S", "columns.1", MOVES}});

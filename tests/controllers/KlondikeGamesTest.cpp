@@ -73,11 +73,11 @@ TEST_F(KlondikeGamesTest, WasteCardsPlayAndTheLastShortDealOfThreeTurnsBothCards
     driver->clickStock();
     EXPECT_EQ(pileText(QStringLiteral("waste")), QStringLiteral("2C 3C AH"));
     play({{"AH", "foundation0", MOVES}});
-    clickStockTimes(7);
+    clickStock(7);
     ASSERT_EQ(stockCount(), 0);
     driver->clickStock(); // the empty stock's slot: the waste turns back
     ASSERT_EQ(stockCount(), 23);
-    clickStockTimes(7);
+    clickStock(7);
     ASSERT_EQ(stockCount(), 2);
     const int moves = table->moves;
     const int steps = table->undoArray.length();

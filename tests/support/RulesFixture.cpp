@@ -166,7 +166,7 @@ int RulesFixture::wasteCount() const
     return driver->waste()->getPlaceholder(0).length();
 }
 
-void RulesFixture::clickStockTimes(int times)
+void RulesFixture::clickStock(int times)
 {
     for (int click = 0; click < times; ++click)
         driver->clickStock();
@@ -232,7 +232,7 @@ void RulesFixture::checkTurnBacks(const StockCase &row)
     EXPECT_EQ(stockInfoText(), redealsLeft(row, 0));
     const int turnBacks = row.redeals < 0 ? 3 : row.redeals;
     for (int pass = 0; pass <= turnBacks; ++pass) {
-        clickStockTimes((row.stock + row.perClick - 1) / row.perClick);
+        clickStock((row.stock + row.perClick - 1) / row.perClick);
         ASSERT_EQ(stockCount(), 0);
         ASSERT_EQ(wasteCount(), row.stock);
         if (pass == turnBacks)
@@ -256,7 +256,7 @@ void RulesFixture::checkTurnBackUndoneAndRedone(const StockCase &row)
     SCOPED_TRACE(row.code);
     CardEngine *table = deal(QString::fromLatin1(row.code));
     ASSERT_NE(table, nullptr);
-    clickStockTimes((row.stock + row.perClick - 1) / row.perClick);
+    clickStock((row.stock + row.perClick - 1) / row.perClick);
     const QString before = driver->piles();
     driver->clickStock();
     const QString after = driver->piles();

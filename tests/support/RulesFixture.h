@@ -90,7 +90,8 @@ protected:
     QString prompt() const;
     int stockCount() const;
     int wasteCount() const;
-    void clickStockTimes(int times);
+    // Clicks the stock (its top card, or its empty slot) that many times.
+    void clickStock(int times);
     // Each line's pile origins as x,y: "stock 206,73 | waste 287,73 | columns 206,193 to 692,193 by 81
     // | slots0 70,193 70,300 | foundations 449,73 530,73", the parts the table has.
     QString layout() const;
