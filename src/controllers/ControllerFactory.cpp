@@ -14,6 +14,7 @@
 #include "controllers/DuchessController.h"
 #include "controllers/EagleWingController.h"
 #include "controllers/EightOffController.h"
+#include "controllers/FaerieQueenController.h"
 #include "controllers/FortressController.h"
 #include "controllers/FortyThievesController.h"
 #include "controllers/FreecellController.h"
@@ -94,6 +95,7 @@ const std::vector<Registration> &registrations()
         {"eagleWing", [] { return rules<EagleWingController>(); }},
         {"eightOffAnyCardInSpace", [] { return rules<EightOffController>(false); }},
         {"eightOffOnlyKingInSpace", [] { return rules<EightOffController>(true); }},
+        {"faerieQueen", [] { return rules<FaerieQueenController>(false); }},
         {"fallingStar", [] { return rules<QueenOfItalyController>(true, 8, 11, true); }},
         {"fortress", [] { return rules<FortressController>(false); }},
         {"fortyAndEight", [] { return rules<FortyThievesController>(false, true, 8); }},
@@ -127,6 +129,7 @@ const std::vector<Registration> &registrations()
         {"queenOfItaly", [] { return rules<QueenOfItalyController>(false, 9, 11, true); }},
         {"rainbow", [] { return rules<CanfieldController>(1); }},
         {"rankAndFile", [] { return rules<RankAndFileController>(1); }},
+        {"salicLaw", [] { return rules<FaerieQueenController>(true); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
         {"shifting", [] { return rules<ShiftingController>(); }},
         {"simplicity", [] { return rules<SimplicityController>(); }},
@@ -209,7 +212,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"czarina", "FourSeasonsController", "true, true"},
         {"easthaven", "EasthavenController", "1"},
         {"easthaven2Decks", "EasthavenController", "2"},
-        {"faerieQueen", "FaerieQueenController", "false"},
         {"fan", "FanController", ""},
         {"flowerGarden", "FlowerGardenController", "6"},
         {"fly", "FrogController", "true"},
@@ -244,7 +246,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"pyramid", "PyramidController", "2"},
         {"raglan", "KingAlbertController", "9, 6"},
         {"russianRozavaruz", "YukonController", "false, 1, 7"},
-        {"salicLaw", "FaerieQueenController", "true"},
         {"scorpion2Decks", "ScorpionController", "true, 2"},
         {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1"},
         {"scorpionMoveSetsToFoundations", "ScorpionController", "false, 1"},

@@ -479,6 +479,12 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
                        == (dealtBaseCard ? Line::CANNOT_MOVE_MORE_THAN_ONE_CARD : Line::CANNOT_MOVE_CARDS)
                 && d.foundation(0)->buildStackOption
                        == (flag(given.value(3)) ? Line::ALTERNATING_COLOURS : Line::SAME_SUIT);
+    {"FaerieQueenController",
+     [](CardEngine &engine, const QString &arguments) {
+         const bool queenRow = flag(arguments);
+         Dealt table(engine);
+         return table.foundations() == (queenRow ? 16 : 8) && engine.allCardsRandom->size() == 104
+                && engine.maxRedeals == 0 && table.driver.foundation(0)->cardInSpace() == (queenRow ? 12 : 1);
      }},
     {"ThumbAndPouchController", [](CardEngine &engine, const QString &arguments) {
          return arguments.isEmpty() && engine.maxRedeals == 0;

@@ -161,6 +161,10 @@ const std::vector<DealtTable> DEALT_TABLES = {
     // The ace of spades and the ace of clubs come first and go up; the other aces are dealt to the piles.
     {"goodMeasure", "stock 0/0 | slots0 5/5 5/5 5/5 5/5 5/5 | slots1 5/5 5/5 5/5 5/5 5/5 | foundations 0 0 1 1"},
     {"martha", "stock 0/0 | slots0 4/2 4/2 4/2 4/2 4/2 4/2 | slots1 4/2 4/2 4/2 4/2 4/2 4/2 | foundations 1 1 1 1"},
+    // The first king or queen of the stock opens column 0; the rest waits on the stock.
+    {"faerieQueen", "stock 103/0 | columns 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0 0 0 0 0"},
+    {"salicLaw", "stock 103/0 | columns 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
+                 " | foundations 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
 };
 
 class DealtTablesTest : public RulesFixture

@@ -19,7 +19,7 @@ TEST_F(RulesOnTheGameScreenTest, EachLayoutIsDealtBetweenTheBars)
 {
     for (const char *name : {"klondikeDeal3", "gargantua", "freecell", "penguin", "beleagueredCastle", "chessboard",
                              "canfield", "americanToad", "fortyThieves", "lucas", "square", "bakersDozen",
-                             "goodMeasure", "martha"}) {
+                             "goodMeasure", "martha", "faerieQueen", "salicLaw"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         start(code);
