@@ -22,6 +22,7 @@
 #include "controllers/GoodMeasureController.h"
 #include "controllers/GrandfathersClockController.h"
 #include "controllers/IndianController.h"
+#include "controllers/IntrigueController.h"
 #include "controllers/JubileeController.h"
 #include "controllers/KlondikeController.h"
 #include "controllers/LadyBettyController.h"
@@ -103,9 +104,11 @@ const std::vector<Registration> &registrations()
         {"freecell", [] { return rules<FreecellController>(true); }},
         {"gargantua", [] { return rules<GargantuaController>(false); }},
         {"generalsPatience", [] { return rules<QueenOfItalyController>(false, 9, 13, false); }},
+        {"glencoe", [] { return rules<IntrigueController>(IntrigueController::ONLY_MOVE_WHEN_SAME_SUIT_QUEEN_BELOW); }},
         {"goodMeasure", [] { return rules<GoodMeasureController>(); }},
         {"grandfathersClock", [] { return rules<GrandfathersClockController>(); }},
         {"indian", [] { return rules<IndianController>(); }},
+        {"intrigue", [] { return rules<IntrigueController>(IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS); }},
         {"jubilee", [] { return rules<JubileeController>(); }},
         {"klondikeDeal1", [] { return rules<KlondikeController>(1, 1); }},
         {"klondikeDeal3", [] { return rules<KlondikeController>(3, 1); }},
@@ -113,6 +116,7 @@ const std::vector<Registration> &registrations()
         {"klondikeThreeDecks", [] { return rules<KlondikeController>(1, 3); }},
         {"klondikeTwoDecks", [] { return rules<KlondikeController>(1, 2); }},
         {"ladyBetty", [] { return rules<LadyBettyController>(); }},
+        {"laggardLady", [] { return rules<IntrigueController>(IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW); }},
         {"limited", [] { return rules<LimitedController>(); }},
         {"littleSpider", [] { return rules<LittleSpiderController>(); }},
         {"lucas", [] { return rules<LucasController>(); }},
@@ -224,15 +228,12 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"germanPatienceNoRedeal", "GermanPatienceController", "0"},
         {"germanPatienceOneRedeal", "GermanPatienceController", "1"},
         {"giant", "MissMilliganController", "false"},
-        {"glencoe", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_SAME_SUIT_QUEEN_BELOW"},
         {"golfAceKingWrap", "GolfController", "GolfController::ALLOW"},
         {"golfKingEndsSequence", "GolfController", "GolfController::KING_ENDS_SEQUENCE"},
         {"golfNoAceKingWrap", "GolfController", "GolfController::DO_NOT_ALLOW"},
-        {"intrigue", "IntrigueController", "IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS"},
         {"kingAlbert", "KingAlbertController", "9, 7"},
         {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true"},
         {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
-        {"laggardLady", "IntrigueController", "IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW"},
         {"maze", "MazeController", ""},
         {"missMilligan", "MissMilliganController", "true"},
         {"monteCarlo", "MonteCarloController", ""},

@@ -486,6 +486,28 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          return table.foundations() == (queenRow ? 16 : 8) && engine.allCardsRandom->size() == 104
                 && engine.maxRedeals == 0 && table.driver.foundation(0)->cardInSpace() == (queenRow ? 12 : 1);
      }},
+    // The mode shows when a 5 of the first queen's suit goes onto the empty foundation above the
+    // still empty column 1: Laggard Lady refuses it; Glencoe's first pair takes only that suit.
+    {"IntrigueController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         TableDriver &d = table.driver;
+         const QString queenSuit = d.card(d.columns(), 0)->suit;
+         Card *five = nullptr;
+         for (Card *card : d.allCards())
+             five = card->number == 5 && card->suit == queenSuit ? card : five;
+         five->placeholders->removeCards({five});
+         five->turnover();
+         d.columns()->addCard(five, 0, false, -1, true, false);
+         const bool taken = d.drag(five, d.foundation(9), 0);
+         const bool claimed = d.foundation(0)->restrictedSuits == QStringList{queenSuit};
+         if (arguments == QLatin1String("IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS"))
+             return taken && !claimed;
+         if (arguments == QLatin1String("IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW"))
+             return !taken && !claimed;
+         return arguments == QLatin1String("IntrigueController::ONLY_MOVE_WHEN_SAME_SUIT_QUEEN_BELOW") && taken
+                && claimed;
+     }},
     {"ThumbAndPouchController", [](CardEngine &engine, const QString &arguments) {
          return arguments.isEmpty() && engine.maxRedeals == 0;
      }},

@@ -165,6 +165,12 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"faerieQueen", "stock 103/0 | columns 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0 | foundations 0 0 0 0 0 0 0 0"},
     {"salicLaw", "stock 103/0 | columns 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
                  " | foundations 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+    {"intrigue", "stock 103/0 | columns 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
+                 " | foundations 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+    {"laggardLady", "stock 103/0 | columns 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
+                    " | foundations 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+    {"glencoe", "stock 103/0 | columns 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
+                " | foundations 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
 };
 
 class DealtTablesTest : public RulesFixture
