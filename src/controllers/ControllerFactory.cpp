@@ -47,6 +47,7 @@
 #include "controllers/VariegatedCanfieldController.h"
 #include "controllers/WhiteheadController.h"
 #include "controllers/WindmillController.h"
+#include "controllers/YukonController.h"
 
 #include <QHash>
 
@@ -133,6 +134,7 @@ const std::vector<Registration> &registrations()
         {"queenOfItaly", [] { return rules<QueenOfItalyController>(false, 9, 11, true); }},
         {"rainbow", [] { return rules<CanfieldController>(1); }},
         {"rankAndFile", [] { return rules<RankAndFileController>(1); }},
+        {"russianRozavaruz", [] { return rules<YukonController>(false, 1, 7); }},
         {"salicLaw", [] { return rules<FaerieQueenController>(true); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
         {"shifting", [] { return rules<ShiftingController>(); }},
@@ -150,6 +152,9 @@ const std::vector<Registration> &registrations()
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
         {"whiteheadDeal3", [] { return rules<WhiteheadController>(3); }},
         {"windmill", [] { return rules<WindmillController>(); }},
+        {"yukon", [] { return rules<YukonController>(true, 1, 7); }},
+        {"yukon2Decks10Columns", [] { return rules<YukonController>(true, 2, 10); }},
+        {"yukon2Decks9Columns", [] { return rules<YukonController>(true, 2, 9); }},
     };
     return table;
 }
@@ -246,7 +251,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"pokerSquareEnglish", "PokerSquareController", "true"},
         {"pyramid", "PyramidController", "2"},
         {"raglan", "KingAlbertController", "9, 6"},
-        {"russianRozavaruz", "YukonController", "false, 1, 7"},
         {"scorpion2Decks", "ScorpionController", "true, 2"},
         {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1"},
         {"scorpionMoveSetsToFoundations", "ScorpionController", "false, 1"},
@@ -274,9 +278,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"vertical", "NestorController", "7"},
         {"westcliff", "WestcliffController", ""},
         {"willOTheWisp", "WillOTheWispController", ""},
-        {"yukon", "YukonController", "true, 1, 7"},
-        {"yukon2Decks10Columns", "YukonController", "true, 2, 10"},
-        {"yukon2Decks9Columns", "YukonController", "true, 2, 9"},
     };
     return pending;
 }

@@ -508,6 +508,15 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          return arguments == QLatin1String("IntrigueController::ONLY_MOVE_WHEN_SAME_SUIT_QUEEN_BELOW") && taken
                 && claimed;
      }},
+    {"YukonController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         Dealt table(engine);
+         return table.driver.columns()->buildStackOption
+                    == (flag(given.value(0)) ? Line::ALTERNATING_COLOURS : Line::SAME_SUIT)
+                && engine.allCardsRandom->size() == 52 * given.value(1).toInt()
+                && table.driver.columns()->numberOfPlaceholders == given.value(2).toInt();
+     }},
     {"ThumbAndPouchController", [](CardEngine &engine, const QString &arguments) {
          return arguments.isEmpty() && engine.maxRedeals == 0;
      }},

@@ -171,6 +171,13 @@ const std::vector<DealtTable> DEALT_TABLES = {
                     " | foundations 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
     {"glencoe", "stock 103/0 | columns 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
                 " | foundations 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+    {"yukon", "stock 0/0 | columns 1/1 6/5 7/5 8/5 9/5 10/5 11/5 | foundations 0 0 0 0"},
+    {"russianRozavaruz", "stock 0/0 | columns 1/1 6/5 7/5 8/5 9/5 10/5 11/5 | foundations 0 0 0 0"},
+    {"yukon2Decks9Columns",
+     "stock 0/0 | columns 4/3 9/7 10/7 11/7 12/7 13/7 14/7 15/7 16/7 | foundations 0 0 0 0 0 0 0 0"},
+    // Six rows of the triangle, three cards on column 0, then passes over columns 1 to 9.
+    {"yukon2Decks10Columns",
+     "stock 0/0 | columns 4/3 9/7 10/7 10/6 11/6 12/6 12/6 12/6 12/6 12/6 | foundations 0 0 0 0 0 0 0 0"},
 };
 
 class DealtTablesTest : public RulesFixture

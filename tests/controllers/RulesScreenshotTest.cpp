@@ -75,7 +75,8 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                              "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing", "sirTommy",
                              "strategy", "jubilee", "americanToad", "variegatedCanfield", "limited", "square",
                              "canfield", "chameleon", "fortyThieves", "fortyAndEight", "lucas", "bakersDozen",
-                             "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe"}) {
+                             "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe", "yukon2Decks9Columns",
+                             "yukon"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);
