@@ -1,6 +1,8 @@
 #include "controllers/ControllerFactory.h"
 
 #include "cardLibrary/CardEngine.h"
+#include "controllers/AgnesBernauerController.h"
+#include "controllers/AgnesSorelController.h"
 #include "controllers/AmericanToadController.h"
 #include "controllers/BakersDozenController.h"
 #include "controllers/BeleagueredCastleController.h"
@@ -37,6 +39,7 @@
 #include "controllers/QueenOfItalyController.h"
 #include "controllers/RankAndFileController.h"
 #include "controllers/SeahavenTowersController.h"
+#include "controllers/SevenDevilsController.h"
 #include "controllers/ShiftingController.h"
 #include "controllers/SimplicityController.h"
 #include "controllers/SirTommyController.h"
@@ -75,6 +78,8 @@ std::unique_ptr<CardEngine> rules(Arguments... arguments)
 const std::vector<Registration> &registrations()
 {
     static const std::vector<Registration> table = {
+        {"agnesBernauer", [] { return rules<AgnesBernauerController>(); }},
+        {"agnesSorel", [] { return rules<AgnesSorelController>(); }},
         {"aliBaba", [] { return rules<FortyThievesController>(false, false, 10); }},
         {"americanToad", [] { return rules<AmericanToadController>(); }},
         {"bakersDozen", [] { return rules<BakersDozenController>(true, false); }},
@@ -137,6 +142,7 @@ const std::vector<Registration> &registrations()
         {"russianRozavaruz", [] { return rules<YukonController>(false, 1, 7); }},
         {"salicLaw", [] { return rules<FaerieQueenController>(true); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
+        {"sevenDevils", [] { return rules<SevenDevilsController>(); }},
         {"shifting", [] { return rules<ShiftingController>(); }},
         {"simplicity", [] { return rules<SimplicityController>(); }},
         {"sirTommy", [] { return rules<SirTommyController>(); }},
@@ -199,8 +205,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"accordionDealAll", "AccordionController", "true"},
         {"accordionDealDuringGame", "AccordionController", "false"},
         {"acesUp", "AcesUpController", ""},
-        {"agnesBernauer", "AgnesBernauerController", ""},
-        {"agnesSorel", "AgnesSorelController", ""},
         {"alhambra", "AlhambraController", ""},
         {"amazons", "AmazonsController", ""},
         {"auldLangSyne", "AuldLangSyneController", "true"},
@@ -255,7 +259,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1"},
         {"scorpionMoveSetsToFoundations", "ScorpionController", "false, 1"},
         {"scotchPatience", "ScotchPatienceController", ""},
-        {"sevenDevils", "SevenDevilsController", ""},
         {"shamrocks", "ShamrocksController", ""},
         {"simpleSimonKeepsSetsOnTableau", "SimpleSimonController", "true"},
         {"simpleSimonMoveSetsToFoundations", "SimpleSimonController", "false"},

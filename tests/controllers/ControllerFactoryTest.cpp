@@ -517,6 +517,26 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
                 && engine.allCardsRandom->size() == 52 * given.value(1).toInt()
                 && table.driver.columns()->numberOfPlaceholders == given.value(2).toInt();
      }},
+    // The stock deals one card onto each column, or onto each reserve pile, at a time.
+    {"AgnesSorelController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         table.driver.clickStock();
+         return arguments.isEmpty() && engine.maxRedeals == 0 && table.driver.stock()->getPlaceholder(0).length() == 16;
+     }},
+    {"AgnesBernauerController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         table.driver.clickStock();
+         return arguments.isEmpty() && engine.maxRedeals == 0 && table.driver.stock()->getPlaceholder(0).length() == 9
+                && table.driver.temporaryLine(0)->getPlaceholder(6).length() == 2;
+     }},
+    {"SevenDevilsController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 0 && engine.allCardsRandom->size() == 104
+                && table.cardsPerStockClick() == 1;
+     }},
     {"ThumbAndPouchController", [](CardEngine &engine, const QString &arguments) {
          return arguments.isEmpty() && engine.maxRedeals == 0;
      }},

@@ -178,6 +178,12 @@ const std::vector<DealtTable> DEALT_TABLES = {
     // Six rows of the triangle, three cards on column 0, then passes over columns 1 to 9.
     {"yukon2Decks10Columns",
      "stock 0/0 | columns 4/3 9/7 10/7 10/6 11/6 12/6 12/6 12/6 12/6 12/6 | foundations 0 0 0 0 0 0 0 0"},
+    // The king of spades starts its foundation and sets the base rank.
+    {"agnesSorel", "stock 23/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | foundations 0 0 0 1"},
+    {"agnesBernauer",
+     "stock 16/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | foundations 0 0 0 1"},
+    {"sevenDevils",
+     "stock 69/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | slots0 7/1 | foundations 0 0 0 0 0 0 0 0"},
 };
 
 class DealtTablesTest : public RulesFixture

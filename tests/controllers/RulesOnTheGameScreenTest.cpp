@@ -20,7 +20,7 @@ TEST_F(RulesOnTheGameScreenTest, EachLayoutIsDealtBetweenTheBars)
     for (const char *name : {"klondikeDeal3", "gargantua", "freecell", "penguin", "beleagueredCastle", "chessboard",
                              "canfield", "americanToad", "fortyThieves", "lucas", "square", "bakersDozen",
                              "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe", "yukon",
-                             "yukon2Decks9Columns"}) {
+                             "yukon2Decks9Columns", "agnesBernauer", "sevenDevils"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         start(code);
