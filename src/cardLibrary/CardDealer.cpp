@@ -211,7 +211,7 @@ void CardDealer::glowStockSlot(Placeholder *slot)
     slot->highlighted = true;
 }
 
-void CardDealer::redeal(const PointerEvent &event)
+void CardDealer::redeal(const PointerEvent &event, Line *source, int pile)
 {
     CardEngine &e = m_engine;
     if (e.previouslySelectedCards) {
@@ -228,9 +228,10 @@ void CardDealer::redeal(const PointerEvent &event)
     e.addUndoCardTurnoverPile();
     ++e.numberOfRedeals;
     Line *stock = e.turnoverPile;
-    if (Line *waste = e.discardPile) {
-        while (Card *card = waste->getPlaceholder(0).tailItem()) {
-            waste->removeCardFromCurrentPosition(card);
+    stock->updateInfo(0); // also when the pile turned back is empty
+    if (source) {
+        while (Card *card = source->getPlaceholder(pile).tailItem()) {
+            source->removeCardFromCurrentPosition(card);
             stock->addCard(card, 0, !card->showingBack(), -1, false, false);
         }
     }

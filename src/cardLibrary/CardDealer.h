@@ -1,6 +1,7 @@
 #pragma once
 
 class CardEngine;
+class LineOfCardPlaceholders;
 class Placeholder;
 struct PointerEvent;
 
@@ -22,7 +23,9 @@ public:
     void startReadd(bool newStep);
     void dealFromStock();
     void glowStockSlot(Placeholder *slot);
-    void redeal(const PointerEvent &event);
+    // The stock slot's press: a pending selection is dropped; else, when the
+    // slot glows, the pile's cards go face down onto the stock, its top card first.
+    void redeal(const PointerEvent &event, LineOfCardPlaceholders *source, int pile);
     // Takes the card off the stock's top (recorded or not) and puts it on top of the card layer.
     void takeOffStock(class Card *card, bool record);
 

@@ -592,7 +592,12 @@ void CardEngine::tryToSelectPlaceholderTurnoverPile(Placeholder *slot)
 
 void CardEngine::updateTurnoverPile(const PointerEvent &event)
 {
-    m_dealer->redeal(event);
+    turnBackOntoStock(event, discardPile, 0);
+}
+
+void CardEngine::turnBackOntoStock(const PointerEvent &event, Line *source, int pile)
+{
+    m_dealer->redeal(event, source, pile);
 }
 
 // --- the player's moves ---------------------------------------------------------

@@ -232,6 +232,9 @@ protected:
 
     // Input helpers the rules classes use.
     void removeHighlightFromPreviouslySelectedCards();
+    // The redeal of a press on the stock's slot (updateTurnoverPile), turning back
+    // the given pile, top card first, instead of the waste.
+    void turnBackOntoStock(const PointerEvent &event, Line *source, int pile);
 
     // Win, loss and the safety test's parts.
     void checkIfWonAndStop();

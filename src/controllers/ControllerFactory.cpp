@@ -19,6 +19,7 @@
 #include "controllers/FaerieQueenController.h"
 #include "controllers/FortressController.h"
 #include "controllers/FortyThievesController.h"
+#include "controllers/FourteenOutController.h"
 #include "controllers/FreecellController.h"
 #include "controllers/GargantuaController.h"
 #include "controllers/GoodMeasureController.h"
@@ -36,6 +37,7 @@
 #include "controllers/MoojubController.h"
 #include "controllers/OsmosisController.h"
 #include "controllers/PenguinController.h"
+#include "controllers/PyramidController.h"
 #include "controllers/QueenOfItalyController.h"
 #include "controllers/RankAndFileController.h"
 #include "controllers/SeahavenTowersController.h"
@@ -46,6 +48,7 @@
 #include "controllers/StorehouseController.h"
 #include "controllers/StrategyController.h"
 #include "controllers/SultanController.h"
+#include "controllers/ThirteensController.h"
 #include "controllers/ThumbAndPouchController.h"
 #include "controllers/VariegatedCanfieldController.h"
 #include "controllers/WhiteheadController.h"
@@ -107,6 +110,7 @@ const std::vector<Registration> &registrations()
         {"fortress", [] { return rules<FortressController>(false); }},
         {"fortyAndEight", [] { return rules<FortyThievesController>(false, true, 8); }},
         {"fortyThieves", [] { return rules<FortyThievesController>(false, true, 10); }},
+        {"fourteenOut", [] { return rules<FourteenOutController>(); }},
         {"freecell", [] { return rules<FreecellController>(true); }},
         {"gargantua", [] { return rules<GargantuaController>(false); }},
         {"generalsPatience", [] { return rules<QueenOfItalyController>(false, 9, 13, false); }},
@@ -136,6 +140,7 @@ const std::vector<Registration> &registrations()
         {"peekDeal1", [] { return rules<OsmosisController>(true, 1); }},
         {"peekDeal3", [] { return rules<OsmosisController>(true, 3); }},
         {"penguin", [] { return rules<PenguinController>(); }},
+        {"pyramid", [] { return rules<PyramidController>(2); }},
         {"queenOfItaly", [] { return rules<QueenOfItalyController>(false, 9, 11, true); }},
         {"rainbow", [] { return rules<CanfieldController>(1); }},
         {"rankAndFile", [] { return rules<RankAndFileController>(1); }},
@@ -153,6 +158,7 @@ const std::vector<Registration> &registrations()
         {"streets", [] { return rules<FortyThievesController>(true, true, 10); }},
         {"streetsAndAlleys", [] { return rules<BeleagueredCastleController>(true); }},
         {"sultan", [] { return rules<SultanController>(); }},
+        {"thirteens", [] { return rules<ThirteensController>(); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
         {"variegatedCanfield", [] { return rules<VariegatedCanfieldController>(2); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
@@ -231,7 +237,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"following", "FollowingController", ""},
         {"fortunesFavor", "FortunesFavorController", ""},
         {"fourSeasons", "FourSeasonsController", "false, true"},
-        {"fourteenOut", "FourteenOutController", ""},
         {"frog", "FrogController", "false"},
         {"gaps", "GapsController", ""},
         {"germanPatienceNoRedeal", "GermanPatienceController", "0"},
@@ -253,7 +258,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"perpetualMotion", "PerpetualMotionController", ""},
         {"pokerSquareAmerican", "PokerSquareController", "false"},
         {"pokerSquareEnglish", "PokerSquareController", "true"},
-        {"pyramid", "PyramidController", "2"},
         {"raglan", "KingAlbertController", "9, 6"},
         {"scorpion2Decks", "ScorpionController", "true, 2"},
         {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1"},
@@ -273,7 +277,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"superFlowerGarden", "LaBelleLucieController", "false, false, false"},
         {"tamOShanter", "AuldLangSyneController", "false"},
         {"theSpark", "TheSparkController", ""},
-        {"thirteens", "ThirteensController", ""},
         {"thirtySix", "ThirtySixController", ""},
         {"trefoil", "LaBelleLucieController", "true, false, true"},
         {"triPeaksAllCardsFaceUp", "TriPeaksController", "true"},

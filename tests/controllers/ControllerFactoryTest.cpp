@@ -563,6 +563,13 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          return arguments.isEmpty() && engine.maxRedeals == 2 && table.cardsOnFoundations() == 8
                 && engine.allCardsRandom->size() == 104;
      }},
+    {"PyramidController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return engine.maxRedeals == arguments.toInt() && table.temporaryLines() == 7;
+     }},
+    {"ThirteensController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"FourteenOutController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     // Citadel passes true to its base: the aces, and what follows them in suit, go up as they are dealt.
     {"CitadelController",
      [](CardEngine &engine, const QString &arguments) {

@@ -184,6 +184,11 @@ const std::vector<DealtTable> DEALT_TABLES = {
      "stock 16/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | foundations 0 0 0 1"},
     {"sevenDevils",
      "stock 69/0 | waste 0/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | slots0 7/1 | foundations 0 0 0 0 0 0 0 0"},
+    {"pyramid", "stock 23/0 | waste 0/0 | columns 1/1 0/0 | slots0 1/1 | slots1 1/1 1/1 | slots2 1/1 1/1 1/1"
+                " | slots3 1/1 1/1 1/1 1/1 | slots4 1/1 1/1 1/1 1/1 1/1 | slots5 1/1 1/1 1/1 1/1 1/1 1/1"
+                " | slots6 1/1 1/1 1/1 1/1 1/1 1/1 1/1"},
+    {"thirteens", "stock 42/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1"},
+    {"fourteenOut", "stock 0/0 | waste 0/0 | slots0 5/5 5/5 5/5 5/5 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -218,7 +223,8 @@ protected:
             else
                 parts << QStringLiteral("slots%1 ").arg(line->currentGroupPlaceholderNumber) + piles(line);
         }
-        parts << QStringLiteral("foundations ") + foundations.join(QLatin1Char(' '));
+        if (!foundations.isEmpty())
+            parts << QStringLiteral("foundations ") + foundations.join(QLatin1Char(' '));
         return parts.join(QStringLiteral(" | "));
     }
 };
@@ -320,6 +326,8 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         SCOPED_TRACE(code.toStdString());
         CardEngine *table = deal(code);
         TableDriver &d = *driver;
+        if (!d.foundation(0))
+            continue; // won on the discard pile: each such family tests its own last move
         if (const auto chosen = CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.find(code);
             chosen != CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.end())
             d.click(d.card(chosen->second < 0 ? d.columns() : d.temporaryLine(chosen->second), 0));

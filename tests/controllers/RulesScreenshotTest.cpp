@@ -76,7 +76,8 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                              "strategy", "jubilee", "americanToad", "variegatedCanfield", "limited", "square",
                              "canfield", "chameleon", "fortyThieves", "fortyAndEight", "lucas", "bakersDozen",
                              "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe", "yukon2Decks9Columns",
-                             "yukon", "sevenDevils", "agnesSorel", "agnesBernauer"}) {
+                             "yukon", "sevenDevils", "agnesSorel", "agnesBernauer", "pyramid", "thirteens",
+                             "fourteenOut"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);

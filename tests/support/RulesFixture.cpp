@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 CardEngine *RulesFixture::deal(const QString &code, const std::optional<QList<CardRecord>> &order)
 {
     std::unique_ptr<CardEngine> made = ControllerFactory().newInstanceForData(code);
@@ -282,6 +284,55 @@ void RulesFixture::checkUndoAndRedoOfTheLastStep(const QString &before)
     EXPECT_EQ(driver->invariantViolations(), QString());
 }
 
+void RulesFixture::clicks(const QString &tokens)
+{
+    for (const QString &token : tokens.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        SCOPED_TRACE(token.toStdString());
+        if (token == QLatin1String("stock")) {
+            driver->clickStock();
+        } else {
+            Card *card = faceUpCard(token);
+            ASSERT_NE(card, nullptr) << "no face-up " << token.toStdString() << "\n" << driver->dump().toStdString();
+            driver->click(card);
+        }
+        driver->settle();
+        ASSERT_EQ(driver->invariantViolations(), QString());
+    }
+}
+
+void RulesFixture::lay(const std::map<QString, QString> &piles, const QString &rest)
+{
+    std::vector<Card *> left = driver->allCards();
+    for (Card *card : left)
+        card->placeholders->removeCards({card});
+    auto place = [](Card *card, Line *line, int pile, bool faceDown) {
+        line->addCard(card, pile, false, -1, true, false);
+        if (card->showingBack() != faceDown)
+            card->turnover();
+    };
+    for (const auto &[name, cards] : piles) {
+        int pile = 0;
+        Line *line = pileNamed(name, &pile);
+        ASSERT_NE(line, nullptr) << name.toStdString();
+        for (const QString &notation : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const bool faceDown = notation.startsWith(QLatin1Char('#'));
+            const QString wanted = notation.mid(faceDown ? 1 : 0).toUpper();
+            auto found = std::find_if(left.begin(), left.end(),
+                                      [&](Card *card) { return card && CardNotation::write(card).remove(QLatin1Char('#')) == wanted; });
+            ASSERT_NE(found, left.end()) << "no " << notation.toStdString() << " left to lay";
+            place(*found, line, pile, faceDown);
+            *found = nullptr;
+        }
+    }
+    int restPile = 0;
+    Line *restLine = pileNamed(rest, &restPile);
+    ASSERT_NE(restLine, nullptr) << rest.toStdString();
+    for (Card *card : left) {
+        if (card)
+            place(card, restLine, restPile, false);
+    }
+}
+
 void RulesFixture::play(const Steps &steps)
 {
     for (const Step &step : steps) {
@@ -338,6 +389,31 @@ void RulesFixture::playCases(const std::vector<MoveCase> &cases)
         SCOPED_TRACE(row.name);
         ASSERT_NE(deal(QString::fromLatin1(row.code), DeckOrder::dealing(row.dealt, row.packs)), nullptr);
         play(row.steps);
+    }
+}
+
+void RulesFixture::playClickCases(const std::vector<ClickCase> &cases)
+{
+    for (const ClickCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        CardEngine *table = deal(QString::fromLatin1(row.code), DeckOrder::dealing(row.dealt));
+        ASSERT_NE(table, nullptr);
+        clicks(QString::fromLatin1(row.clicks));
+        for (const auto &[name, cards] : row.piles)
+            EXPECT_EQ(pileText(name), cards) << name.toStdString() << "\n" << driver->dump().toStdString();
+        EXPECT_EQ(table->moves, row.moves);
+        EXPECT_FALSE(driver->selectionPending()) << "a pair move leaves nothing pending";
+    }
+}
+
+void RulesFixture::checkLossCases(const std::vector<LossCase> &cases)
+{
+    for (const LossCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(deal(QString::fromLatin1(row.code)), nullptr);
+        lay(row.position, QString::fromLatin1(row.rest));
+        driver->setRedealsUsed(row.redealsUsed);
+        EXPECT_EQ(driver->lossTest(), row.lost) << driver->piles().toStdString();
     }
 }
 

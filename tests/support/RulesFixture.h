@@ -58,6 +58,30 @@ struct LayoutCase
     const char *layout;
 };
 
+// A position dealt from chosen cards, the clicks played on it (as
+// RulesFixture::clicks takes them), then the piles expected, each named as the
+// table driver names it with its cards bottom first, and the moves counted.
+struct ClickCase
+{
+    const char *name;
+    const char *code;
+    std::map<int, QString> dealt;
+    const char *clicks;
+    std::map<QString, QString> piles;
+    int moves;
+};
+
+// A laid position (RulesFixture::lay) and whether the rules find it lost.
+struct LossCase
+{
+    const char *name;
+    const char *code;
+    std::map<QString, QString> position;
+    bool lost;
+    int redealsUsed = 0;
+    const char *rest = "waste";
+};
+
 class RulesFixture : public EngineFixture
 {
 protected:
@@ -108,6 +132,13 @@ protected:
     // One undo gives back the piles `before` the last step, one redo the piles as they stand now.
     void checkUndoAndRedoOfTheLastStep(const QString &before);
 
+    // Clicks in turn: a card's notation clicks that face-up card (a pile's top
+    // card before any other), "stock" the stock's top card or its empty slot.
+    void clicks(const QString &tokens);
+    // Lays a position without records: each named pile gets its cards (bottom
+    // first, "#" for face down) and every other card goes face up onto `rest`.
+    void lay(const std::map<QString, QString> &piles, const QString &rest = QStringLiteral("waste"));
+
     // Drags each step's card, with the cards above it, onto its target pile and
     // checks the outcome and the table's invariants after each step.
     void play(const Steps &steps);
@@ -118,4 +149,6 @@ protected:
     void expectWinningPlay(Card *last, Line *home, int score);
     void clickStockTimes(int times);
     void playCases(const std::vector<MoveCase> &cases);
+    void playClickCases(const std::vector<ClickCase> &cases);
+    void checkLossCases(const std::vector<LossCase> &cases);
 };

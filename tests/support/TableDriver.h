@@ -31,6 +31,10 @@ public:
     // The pile's card at an index (default the top card), or none.
     Card *card(Line *line, int pile = 0, int index = -1) const;
     std::vector<Card *> allCards() const;
+    // The rules' loss test asked of the position as it stands, and the
+    // redeals counted as used, for positions a test lays.
+    bool lossTest() const { return m_engine.checkIfLost(); }
+    void setRedealsUsed(int redeals) { m_engine.numberOfRedeals = redeals; }
     // Whether a two-click move waits for its second click.
     bool selectionPending() const { return m_engine.previouslySelectedCards.has_value(); }
 
