@@ -7,6 +7,7 @@
 #include "controllers/BakersDozenController.h"
 #include "controllers/BeleagueredCastleController.h"
 #include "controllers/BisleyController.h"
+#include "controllers/BlackHoleController.h"
 #include "controllers/BlindPatienceController.h"
 #include "controllers/CanfieldController.h"
 #include "controllers/ChameleonController.h"
@@ -22,6 +23,7 @@
 #include "controllers/FourteenOutController.h"
 #include "controllers/FreecellController.h"
 #include "controllers/GargantuaController.h"
+#include "controllers/GolfController.h"
 #include "controllers/GoodMeasureController.h"
 #include "controllers/GrandfathersClockController.h"
 #include "controllers/IndianController.h"
@@ -50,6 +52,7 @@
 #include "controllers/SultanController.h"
 #include "controllers/ThirteensController.h"
 #include "controllers/ThumbAndPouchController.h"
+#include "controllers/TriPeaksController.h"
 #include "controllers/VariegatedCanfieldController.h"
 #include "controllers/WhiteheadController.h"
 #include "controllers/WindmillController.h"
@@ -91,6 +94,7 @@ const std::vector<Registration> &registrations()
         {"beleagueredCastle", [] { return rules<BeleagueredCastleController>(false); }},
         {"bisley12Columns", [] { return rules<BisleyController>(12); }},
         {"bisley13Columns", [] { return rules<BisleyController>(13); }},
+        {"blackHole", [] { return rules<BlackHoleController>(); }},
         {"blindPatience", [] { return rules<BlindPatienceController>(); }},
         {"blondesAndBrunettes", [] { return rules<QueenOfItalyController>(true, 9, 10, true); }},
         {"canfield", [] { return rules<CanfieldController>(3); }},
@@ -115,6 +119,9 @@ const std::vector<Registration> &registrations()
         {"gargantua", [] { return rules<GargantuaController>(false); }},
         {"generalsPatience", [] { return rules<QueenOfItalyController>(false, 9, 13, false); }},
         {"glencoe", [] { return rules<IntrigueController>(IntrigueController::ONLY_MOVE_WHEN_SAME_SUIT_QUEEN_BELOW); }},
+        {"golfAceKingWrap", [] { return rules<GolfController>(GolfController::ALLOW); }},
+        {"golfKingEndsSequence", [] { return rules<GolfController>(GolfController::KING_ENDS_SEQUENCE); }},
+        {"golfNoAceKingWrap", [] { return rules<GolfController>(GolfController::DO_NOT_ALLOW); }},
         {"goodMeasure", [] { return rules<GoodMeasureController>(); }},
         {"grandfathersClock", [] { return rules<GrandfathersClockController>(); }},
         {"indian", [] { return rules<IndianController>(); }},
@@ -160,6 +167,8 @@ const std::vector<Registration> &registrations()
         {"sultan", [] { return rules<SultanController>(); }},
         {"thirteens", [] { return rules<ThirteensController>(); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
+        {"triPeaksAllCardsFaceUp", [] { return rules<TriPeaksController>(true); }},
+        {"triPeaksOnlyFirstRowFaceUp", [] { return rules<TriPeaksController>(false); }},
         {"variegatedCanfield", [] { return rules<VariegatedCanfieldController>(2); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
         {"whiteheadDeal3", [] { return rules<WhiteheadController>(3); }},
@@ -215,7 +224,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"amazons", "AmazonsController", ""},
         {"auldLangSyne", "AuldLangSyneController", "true"},
         {"betsyRoss", "BetsyRossController", ""},
-        {"blackHole", "BlackHoleController", ""},
         {"bowling", "BowlingController", ""},
         {"brigade", "FlowerGardenController", "7"},
         {"bristolFoundationsNotSuit", "BristolController", "false"},
@@ -242,9 +250,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"germanPatienceNoRedeal", "GermanPatienceController", "0"},
         {"germanPatienceOneRedeal", "GermanPatienceController", "1"},
         {"giant", "MissMilliganController", "false"},
-        {"golfAceKingWrap", "GolfController", "GolfController::ALLOW"},
-        {"golfKingEndsSequence", "GolfController", "GolfController::KING_ENDS_SEQUENCE"},
-        {"golfNoAceKingWrap", "GolfController", "GolfController::DO_NOT_ALLOW"},
         {"kingAlbert", "KingAlbertController", "9, 7"},
         {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true"},
         {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
@@ -279,8 +284,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"theSpark", "TheSparkController", ""},
         {"thirtySix", "ThirtySixController", ""},
         {"trefoil", "LaBelleLucieController", "true, false, true"},
-        {"triPeaksAllCardsFaceUp", "TriPeaksController", "true"},
-        {"triPeaksOnlyFirstRowFaceUp", "TriPeaksController", "false"},
         {"vertical", "NestorController", "7"},
         {"westcliff", "WestcliffController", ""},
         {"willOTheWisp", "WillOTheWispController", ""},

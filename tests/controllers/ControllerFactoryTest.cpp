@@ -1,5 +1,7 @@
 #include "controllers/ControllerFactory.h"
 
+#include "controllers/GolfController.h"
+
 #include "Config.h"
 #include "GlobalVars.h"
 #include "cardLibrary/Card.h"
@@ -370,6 +372,19 @@ bool plannerCheck(CardEngine &engine, const QString &arguments)
     return arguments.isEmpty() && engine.maxRedeals == 0 && table.driver.waste()->getPlaceholder(0).length() == 1
            && table.driver.stock()->getPlaceholder(0).length() + table.cardsOnFoundations() == 51;
 }
+// Golf's wrap rule, read through the class's own protected field, named as its constant.
+struct GolfRule : GolfController
+{
+    static QString constantOf(const GolfController &golf)
+    {
+        const QString &rule = golf.*(&GolfRule::kingAceWrap);
+        if (rule == ALLOW)
+            return QStringLiteral("ALLOW");
+        if (rule == DO_NOT_ALLOW)
+            return QStringLiteral("DO_NOT_ALLOW");
+        return rule == KING_ENDS_SEQUENCE ? QStringLiteral("KING_ENDS_SEQUENCE") : rule;
+    }
+};
 
 // One entry per rules class in the table: whether the object was made with the
 // arguments the registry row passes (as written in EXPECTED), told by the table it lays out and deals.
@@ -569,6 +584,17 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          return engine.maxRedeals == arguments.toInt() && table.temporaryLines() == 7;
      }},
     {"ThirteensController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"TriPeaksController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return !table.driver.card(table.driver.temporaryLine(0))->showingBack() == flag(arguments);
+     }},
+    {"GolfController",
+     [](CardEngine &engine, const QString &arguments) {
+         const auto *golf = dynamic_cast<GolfController *>(&engine);
+         return golf && QStringLiteral("GolfController::") + GolfRule::constantOf(*golf) == arguments;
+     }},
+    {"BlackHoleController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     {"FourteenOutController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     // Citadel passes true to its base: the aces, and what follows them in suit, go up as they are dealt.
     {"CitadelController",

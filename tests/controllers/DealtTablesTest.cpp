@@ -188,6 +188,17 @@ const std::vector<DealtTable> DEALT_TABLES = {
                 " | slots3 1/1 1/1 1/1 1/1 | slots4 1/1 1/1 1/1 1/1 1/1 | slots5 1/1 1/1 1/1 1/1 1/1 1/1"
                 " | slots6 1/1 1/1 1/1 1/1 1/1 1/1 1/1"},
     {"thirteens", "stock 42/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1"},
+    {"triPeaksAllCardsFaceUp", "stock 23/0 | waste 1/1 | slots0 1/1 0/0 0/0 1/1 0/0 0/0 1/1"
+                               " | slots1 1/1 1/1 0/0 1/1 1/1 0/0 1/1 1/1 | slots2 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"
+                               " | slots3 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"},
+    {"triPeaksOnlyFirstRowFaceUp", "stock 23/0 | waste 1/1 | slots0 1/0 0/0 0/0 1/0 0/0 0/0 1/0"
+                                   " | slots1 1/0 1/0 0/0 1/0 1/0 0/0 1/0 1/0 | slots2 1/0 1/0 1/0 1/0 1/0 1/0 1/0 1/0 1/0"
+                                   " | slots3 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"},
+    {"golfAceKingWrap", "stock 16/0 | waste 1/1 | columns 5/5 5/5 5/5 5/5 5/5 5/5 5/5"},
+    {"golfKingEndsSequence", "stock 16/0 | waste 1/1 | columns 5/5 5/5 5/5 5/5 5/5 5/5 5/5"},
+    {"golfNoAceKingWrap", "stock 16/0 | waste 1/1 | columns 5/5 5/5 5/5 5/5 5/5 5/5 5/5"},
+    {"blackHole", "stock 0/0 | waste 1/1 | slots0 3/3 3/3 3/3 | slots1 3/3 3/3 | slots2 3/3 3/3 | slots3 3/3 3/3"
+                  " | slots4 3/3 3/3 | slots5 3/3 3/3 | slots6 3/3 3/3 | slots7 3/3 3/3"},
     {"fourteenOut", "stock 0/0 | waste 0/0 | slots0 5/5 5/5 5/5 5/5 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"},
 };
 

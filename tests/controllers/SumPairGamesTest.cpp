@@ -57,18 +57,9 @@ TEST_F(SumPairGamesTest, PairsKingsAndTheStock)
     playClickCases(CLICK_CASES);
 }
 
-struct RoundTrip
-{
-    const char *name;
-    const char *code;
-    std::map<int, QString> dealt;
-    const char *before;
-    const char *action;
-};
-
 TEST_F(SumPairGamesTest, EveryMoveIsUndoneAndRedoneWhole)
 {
-    const std::vector<RoundTrip> cases = {
+    checkRoundTrips({
         {"pyramid: a pair", "pyramid", {{21, "5H"}, {22, "8S"}}, "", "5H 8S"},
         {"pyramid: a king alone", "pyramid", {{21, "KH"}}, "", "KH"},
         {"pyramid: a pair of a tableau and a pyramid card", "pyramid", {{21, "5H"}, {30, "8C"}}, "stock stock",
@@ -77,23 +68,7 @@ TEST_F(SumPairGamesTest, EveryMoveIsUndoneAndRedoneWhole)
         {"thirteens: a pair and its refill", "thirteens", {{0, "6H"}, {3, "7S"}}, "", "6H 7S"},
         {"thirteens: a king and its refill", "thirteens", {{2, "KH"}}, "", "KH"},
         {"fourteen out: a pair", "fourteenOut", {{48, "7H"}, {42, "7S"}}, "", "7H 7S"},
-    };
-    for (const RoundTrip &row : cases) {
-        SCOPED_TRACE(row.name);
-        CardEngine *table = deal(QString::fromLatin1(row.code), DeckOrder::dealing(row.dealt));
-        clicks(QString::fromLatin1(row.before));
-        const QString before = driver->piles();
-        const int score = table->score;
-        clicks(QString::fromLatin1(row.action));
-        const QString after = driver->piles();
-        ASSERT_NE(after, before);
-        table->undo();
-        EXPECT_EQ(driver->piles(), before);
-        EXPECT_EQ(table->score, score);
-        table->redo();
-        EXPECT_EQ(driver->piles(), after);
-        EXPECT_EQ(driver->invariantViolations(), QString());
-    }
+    });
 }
 
 // A player may go through the whole stock before pairing anything: the empty

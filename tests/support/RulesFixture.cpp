@@ -302,6 +302,8 @@ void RulesFixture::clicks(const QString &tokens)
 
 void RulesFixture::lay(const std::map<QString, QString> &piles, const QString &rest)
 {
+    // Closed to input while laid, so that no landing runs the rules' after-move tests on half a position.
+    engine->pause();
     std::vector<Card *> left = driver->allCards();
     for (Card *card : left)
         card->placeholders->removeCards({card});
@@ -310,17 +312,14 @@ void RulesFixture::lay(const std::map<QString, QString> &piles, const QString &r
         if (card->showingBack() != faceDown)
             card->turnover();
     };
+    std::vector<Card *> named;
     for (const auto &[name, cards] : piles) {
-        int pile = 0;
-        Line *line = pileNamed(name, &pile);
-        ASSERT_NE(line, nullptr) << name.toStdString();
         for (const QString &notation : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const bool faceDown = notation.startsWith(QLatin1Char('#'));
-            const QString wanted = notation.mid(faceDown ? 1 : 0).toUpper();
+            const QString wanted = notation.mid(notation.startsWith(QLatin1Char('#')) ? 1 : 0).toUpper();
             auto found = std::find_if(left.begin(), left.end(),
                                       [&](Card *card) { return card && CardNotation::write(card).remove(QLatin1Char('#')) == wanted; });
             ASSERT_NE(found, left.end()) << "no " << notation.toStdString() << " left to lay";
-            place(*found, line, pile, faceDown);
+            named.push_back(*found);
             *found = nullptr;
         }
     }
@@ -331,6 +330,15 @@ void RulesFixture::lay(const std::map<QString, QString> &piles, const QString &r
         if (card)
             place(card, restLine, restPile, false);
     }
+    auto next = named.begin();
+    for (const auto &[name, cards] : piles) {
+        int pile = 0;
+        Line *line = pileNamed(name, &pile);
+        ASSERT_NE(line, nullptr) << name.toStdString();
+        for (const QString &notation : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            place(*next++, line, pile, notation.startsWith(QLatin1Char('#')));
+    }
+    engine->unpause();
 }
 
 void RulesFixture::play(const Steps &steps)
@@ -414,6 +422,31 @@ void RulesFixture::checkLossCases(const std::vector<LossCase> &cases)
         lay(row.position, QString::fromLatin1(row.rest));
         driver->setRedealsUsed(row.redealsUsed);
         EXPECT_EQ(driver->lossTest(), row.lost) << driver->piles().toStdString();
+    }
+}
+
+void RulesFixture::checkRoundTrips(const std::vector<RoundTripCase> &cases)
+{
+    for (const RoundTripCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        CardEngine *table = deal(QString::fromLatin1(row.code), DeckOrder::dealing(row.dealt));
+        ASSERT_NE(table, nullptr);
+        clicks(QString::fromLatin1(row.before));
+        const QString before = driver->piles();
+        const int score = table->score;
+        clicks(QString::fromLatin1(row.action));
+        const QString after = driver->piles();
+        const int scoreAfter = table->score;
+        ASSERT_NE(after, before) << "the action did nothing";
+        table->undo();
+        driver->settle();
+        EXPECT_EQ(driver->piles(), before);
+        EXPECT_EQ(table->score, score);
+        table->redo();
+        driver->settle();
+        EXPECT_EQ(driver->piles(), after);
+        EXPECT_EQ(table->score, scoreAfter);
+        EXPECT_EQ(driver->invariantViolations(), QString());
     }
 }
 

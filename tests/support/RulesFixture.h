@@ -71,6 +71,18 @@ struct ClickCase
     int moves;
 };
 
+// A position dealt from chosen cards, clicks that lead to the move under test,
+// and the clicks of that move, whose one undo and one redo must give back the
+// piles before and after it.
+struct RoundTripCase
+{
+    const char *name;
+    const char *code;
+    std::map<int, QString> dealt;
+    const char *before;
+    const char *action;
+};
+
 // A laid position (RulesFixture::lay) and whether the rules find it lost.
 struct LossCase
 {
@@ -135,8 +147,8 @@ protected:
     // Clicks in turn: a card's notation clicks that face-up card (a pile's top
     // card before any other), "stock" the stock's top card or its empty slot.
     void clicks(const QString &tokens);
-    // Lays a position without records: each named pile gets its cards (bottom
-    // first, "#" for face down) and every other card goes face up onto `rest`.
+    // Lays a position without records: every card not named goes face up onto
+    // `rest`, then each named pile gets its cards on top (bottom first, "#" for face down).
     void lay(const std::map<QString, QString> &piles, const QString &rest = QStringLiteral("waste"));
 
     // Drags each step's card, with the cards above it, onto its target pile and
@@ -151,4 +163,5 @@ protected:
     void playCases(const std::vector<MoveCase> &cases);
     void playClickCases(const std::vector<ClickCase> &cases);
     void checkLossCases(const std::vector<LossCase> &cases);
+    void checkRoundTrips(const std::vector<RoundTripCase> &cases);
 };
