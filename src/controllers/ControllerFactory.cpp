@@ -36,7 +36,9 @@
 #include "controllers/LucasController.h"
 #include "controllers/MariaController.h"
 #include "controllers/MarthaController.h"
+#include "controllers/MonteCarloController.h"
 #include "controllers/MoojubController.h"
+#include "controllers/NestorController.h"
 #include "controllers/OsmosisController.h"
 #include "controllers/PenguinController.h"
 #include "controllers/PyramidController.h"
@@ -140,7 +142,9 @@ const std::vector<Registration> &registrations()
         {"maria", [] { return rules<MariaController>(true); }},
         {"martha", [] { return rules<MarthaController>(); }},
         {"midshipman", [] { return rules<MariaController>(false); }},
+        {"monteCarlo", [] { return rules<MonteCarloController>(); }},
         {"moojub", [] { return rules<MoojubController>(); }},
+        {"nestor", [] { return rules<NestorController>(8); }},
         {"numberTen", [] { return rules<RankAndFileController>(2); }},
         {"osmosisDeal1", [] { return rules<OsmosisController>(false, 1); }},
         {"osmosisDeal3", [] { return rules<OsmosisController>(false, 3); }},
@@ -170,6 +174,7 @@ const std::vector<Registration> &registrations()
         {"triPeaksAllCardsFaceUp", [] { return rules<TriPeaksController>(true); }},
         {"triPeaksOnlyFirstRowFaceUp", [] { return rules<TriPeaksController>(false); }},
         {"variegatedCanfield", [] { return rules<VariegatedCanfieldController>(2); }},
+        {"vertical", [] { return rules<NestorController>(7); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
         {"whiteheadDeal3", [] { return rules<WhiteheadController>(3); }},
         {"windmill", [] { return rules<WindmillController>(); }},
@@ -255,10 +260,8 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
         {"maze", "MazeController", ""},
         {"missMilligan", "MissMilliganController", "true"},
-        {"monteCarlo", "MonteCarloController", ""},
         {"mountOlympus", "MountOlympusController", ""},
         {"mrsMop", "MrsMopController", ""},
-        {"nestor", "NestorController", "8"},
         {"pasSeul", "PasSeulController", ""},
         {"perpetualMotion", "PerpetualMotionController", ""},
         {"pokerSquareAmerican", "PokerSquareController", "false"},
@@ -284,7 +287,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"theSpark", "TheSparkController", ""},
         {"thirtySix", "ThirtySixController", ""},
         {"trefoil", "LaBelleLucieController", "true, false, true"},
-        {"vertical", "NestorController", "7"},
         {"westcliff", "WestcliffController", ""},
         {"willOTheWisp", "WillOTheWispController", ""},
     };

@@ -595,6 +595,13 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          return golf && QStringLiteral("GolfController::") + GolfRule::constantOf(*golf) == arguments;
      }},
     {"BlackHoleController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"MonteCarloController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"NestorController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.driver.columns()->numberOfPlaceholders == arguments.toInt()
+                && table.driver.temporaryLine(0)->numberOfPlaceholders == (arguments.toInt() == 8 ? 4 : 9);
+     }},
     {"FourteenOutController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     // Citadel passes true to its base: the aces, and what follows them in suit, go up as they are dealt.
     {"CitadelController",

@@ -199,6 +199,11 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"golfNoAceKingWrap", "stock 16/0 | waste 1/1 | columns 5/5 5/5 5/5 5/5 5/5 5/5 5/5"},
     {"blackHole", "stock 0/0 | waste 1/1 | slots0 3/3 3/3 3/3 | slots1 3/3 3/3 | slots2 3/3 3/3 | slots3 3/3 3/3"
                   " | slots4 3/3 3/3 | slots5 3/3 3/3 | slots6 3/3 3/3 | slots7 3/3 3/3"},
+    {"monteCarlo", "stock 27/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1"
+                   " | slots2 1/1 1/1 1/1 1/1 1/1 | slots3 1/1 1/1 1/1 1/1 1/1 | slots4 1/1 1/1 1/1 1/1 1/1"},
+    {"nestor", "stock 0/0 | waste 0/0 | columns 6/6 6/6 6/6 6/6 6/6 6/6 6/6 6/6 | slots0 1/1 1/1 1/1 1/1"},
+    {"vertical", "stock 0/0 | waste 0/0 | columns 6/6 6/6 6/6 7/7 6/6 6/6 6/6"
+                 " | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"},
     {"fourteenOut", "stock 0/0 | waste 0/0 | slots0 5/5 5/5 5/5 5/5 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"},
 };
 

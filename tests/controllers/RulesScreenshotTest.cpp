@@ -77,7 +77,8 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                              "canfield", "chameleon", "fortyThieves", "fortyAndEight", "lucas", "bakersDozen",
                              "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe", "yukon2Decks9Columns",
                              "yukon", "sevenDevils", "agnesSorel", "agnesBernauer", "pyramid", "thirteens",
-                             "fourteenOut", "triPeaksOnlyFirstRowFaceUp", "golfAceKingWrap", "blackHole"}) {
+                             "fourteenOut", "triPeaksOnlyFirstRowFaceUp", "golfAceKingWrap", "blackHole", "monteCarlo",
+                             "nestor", "vertical"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);

@@ -3,8 +3,6 @@
 
 #include "cardLibrary/Card.h"
 
-#include <QSignalSpy>
-
 namespace {
 
 class SumPairGamesTest : public RulesFixture
@@ -134,33 +132,12 @@ TEST_F(SumPairGamesTest, LostWhenNoPairNorKingIsLeft)
 
 TEST_F(SumPairGamesTest, TheLastPairWinsOnce)
 {
-    struct Last
-    {
-        const char *code;
-        std::map<QString, QString> position;
-        const char *clicks;
-    };
-    const std::vector<Last> cases = {
-        {"pyramid", {{"slots6.0", "5H"}, {"slots6.1", "8S"}}, "5H 8S"},
-        {"pyramid", {{"columns.1", "KS"}}, "KS"},
+    checkWins({
+        {"pyramid", {{"slots6.0", "5H"}, {"slots6.1", "8S"}}, "5H 8S", 2},
+        {"pyramid", {{"columns.1", "KS"}}, "KS", 2},
         {"thirteens", {{"slots0.0", "5H"}, {"slots1.1", "8S"}}, "5H 8S"},
         {"fourteenOut", {{"slots0.0", "6H"}, {"slots1.1", "8S"}}, "6H 8S"},
-    };
-    for (const Last &row : cases) {
-        for (const bool animations : {false, true}) {
-            SCOPED_TRACE(std::string(row.code) + (animations ? " with animations" : ""));
-            CardEngine *table = deal(QString::fromLatin1(row.code));
-            lay(row.position);
-            driver->setRedealsUsed(2);
-            table->showAnimations = animations;
-            QSignalSpy won(table, &CardEngine::gameWon);
-            QSignalSpy lost(table, &CardEngine::gameLost);
-            clicks(QString::fromLatin1(row.clicks));
-            EXPECT_EQ(won.count(), 1);
-            EXPECT_EQ(lost.count(), 0);
-            EXPECT_EQ(table->score, 52);
-        }
-    }
+    });
 }
 
 } // namespace

@@ -450,6 +450,27 @@ void RulesFixture::checkRoundTrips(const std::vector<RoundTripCase> &cases)
     }
 }
 
+void RulesFixture::checkWins(const std::vector<WinningCase> &cases, int score)
+{
+    for (const WinningCase &row : cases) {
+        for (const bool animations : {false, true}) {
+            SCOPED_TRACE(std::string(row.code) + " " + row.clicks + (animations ? " with animations" : ""));
+            CardEngine *table = deal(QString::fromLatin1(row.code));
+            ASSERT_NE(table, nullptr);
+            lay(row.position);
+            driver->setRedealsUsed(row.redealsUsed);
+            table->showAnimations = animations;
+            QSignalSpy won(table, &CardEngine::gameWon);
+            QSignalSpy lost(table, &CardEngine::gameLost);
+            clicks(QString::fromLatin1(row.clicks));
+            EXPECT_EQ(won.count(), 1);
+            EXPECT_EQ(lost.count(), 0);
+            EXPECT_EQ(table->score, score);
+            EXPECT_FALSE(table->allowInteraction());
+        }
+    }
+}
+
 Steps eachOnto(const QString &cards, const QString &target)
 {
     Steps steps;

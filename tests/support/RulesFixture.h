@@ -94,6 +94,15 @@ struct LossCase
     const char *rest = "waste";
 };
 
+// A laid position whose clicks (RulesFixture::clicks) win the game.
+struct WinningCase
+{
+    const char *code;
+    std::map<QString, QString> position;
+    const char *clicks;
+    int redealsUsed = 0;
+};
+
 class RulesFixture : public EngineFixture
 {
 protected:
@@ -164,4 +173,7 @@ protected:
     void playClickCases(const std::vector<ClickCase> &cases);
     void checkLossCases(const std::vector<LossCase> &cases);
     void checkRoundTrips(const std::vector<RoundTripCase> &cases);
+    // Each case with animations off and on: the game is won once, never lost,
+    // and closed to input, with every card but those left on the table scored.
+    void checkWins(const std::vector<WinningCase> &cases, int score = 52);
 };
