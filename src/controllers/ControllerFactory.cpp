@@ -1,6 +1,7 @@
 #include "controllers/ControllerFactory.h"
 
 #include "cardLibrary/CardEngine.h"
+#include "controllers/AcesUpController.h"
 #include "controllers/AgnesBernauerController.h"
 #include "controllers/AgnesSorelController.h"
 #include "controllers/AmericanToadController.h"
@@ -41,6 +42,7 @@
 #include "controllers/NestorController.h"
 #include "controllers/OsmosisController.h"
 #include "controllers/PenguinController.h"
+#include "controllers/PerpetualMotionController.h"
 #include "controllers/PyramidController.h"
 #include "controllers/QueenOfItalyController.h"
 #include "controllers/RankAndFileController.h"
@@ -86,6 +88,7 @@ std::unique_ptr<CardEngine> rules(Arguments... arguments)
 const std::vector<Registration> &registrations()
 {
     static const std::vector<Registration> table = {
+        {"acesUp", [] { return rules<AcesUpController>(); }},
         {"agnesBernauer", [] { return rules<AgnesBernauerController>(); }},
         {"agnesSorel", [] { return rules<AgnesSorelController>(); }},
         {"aliBaba", [] { return rules<FortyThievesController>(false, false, 10); }},
@@ -151,6 +154,7 @@ const std::vector<Registration> &registrations()
         {"peekDeal1", [] { return rules<OsmosisController>(true, 1); }},
         {"peekDeal3", [] { return rules<OsmosisController>(true, 3); }},
         {"penguin", [] { return rules<PenguinController>(); }},
+        {"perpetualMotion", [] { return rules<PerpetualMotionController>(); }},
         {"pyramid", [] { return rules<PyramidController>(2); }},
         {"queenOfItaly", [] { return rules<QueenOfItalyController>(false, 9, 11, true); }},
         {"rainbow", [] { return rules<CanfieldController>(1); }},
@@ -224,7 +228,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
     static const std::vector<PendingRules> pending = {
         {"accordionDealAll", "AccordionController", "true"},
         {"accordionDealDuringGame", "AccordionController", "false"},
-        {"acesUp", "AcesUpController", ""},
         {"alhambra", "AlhambraController", ""},
         {"amazons", "AmazonsController", ""},
         {"auldLangSyne", "AuldLangSyneController", "true"},
@@ -263,7 +266,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"mountOlympus", "MountOlympusController", ""},
         {"mrsMop", "MrsMopController", ""},
         {"pasSeul", "PasSeulController", ""},
-        {"perpetualMotion", "PerpetualMotionController", ""},
         {"pokerSquareAmerican", "PokerSquareController", "false"},
         {"pokerSquareEnglish", "PokerSquareController", "true"},
         {"raglan", "KingAlbertController", "9, 6"},

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <functional>
@@ -596,6 +597,14 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
      }},
     {"BlackHoleController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     {"MonteCarloController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"PerpetualMotionController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"AcesUpController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 0 && engine.allCardsRandom->size() == 52
+                && std::all_of(engine.allCardsRandom->begin(), engine.allCardsRandom->end(),
+                               [](const CardRecord &card) { return card.number >= 2 && card.number <= 14; });
+     }},
     {"NestorController",
      [](CardEngine &engine, const QString &arguments) {
          Dealt table(engine);

@@ -204,6 +204,8 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"nestor", "stock 0/0 | waste 0/0 | columns 6/6 6/6 6/6 6/6 6/6 6/6 6/6 6/6 | slots0 1/1 1/1 1/1 1/1"},
     {"vertical", "stock 0/0 | waste 0/0 | columns 6/6 6/6 6/6 7/7 6/6 6/6 6/6"
                  " | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"},
+    {"perpetualMotion", "stock 48/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1"},
+    {"acesUp", "stock 48/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1"},
     {"fourteenOut", "stock 0/0 | waste 0/0 | slots0 5/5 5/5 5/5 5/5 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"},
 };
 
