@@ -1,6 +1,7 @@
 #include "controllers/ControllerFactory.h"
 
 #include "cardLibrary/CardEngine.h"
+#include "controllers/AccordionController.h"
 #include "controllers/AcesUpController.h"
 #include "controllers/AgnesBernauerController.h"
 #include "controllers/AgnesSorelController.h"
@@ -88,6 +89,8 @@ std::unique_ptr<CardEngine> rules(Arguments... arguments)
 const std::vector<Registration> &registrations()
 {
     static const std::vector<Registration> table = {
+        {"accordionDealAll", [] { return rules<AccordionController>(true); }},
+        {"accordionDealDuringGame", [] { return rules<AccordionController>(false); }},
         {"acesUp", [] { return rules<AcesUpController>(); }},
         {"agnesBernauer", [] { return rules<AgnesBernauerController>(); }},
         {"agnesSorel", [] { return rules<AgnesSorelController>(); }},
@@ -226,8 +229,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
     // Codes whose rules class does not exist yet: nameCode, class, constructor
     // arguments as the table row will pass them. Rows only ever leave this list.
     static const std::vector<PendingRules> pending = {
-        {"accordionDealAll", "AccordionController", "true"},
-        {"accordionDealDuringGame", "AccordionController", "false"},
         {"alhambra", "AlhambraController", ""},
         {"amazons", "AmazonsController", ""},
         {"auldLangSyne", "AuldLangSyneController", "true"},

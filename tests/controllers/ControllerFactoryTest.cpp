@@ -598,6 +598,12 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
     {"BlackHoleController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     {"MonteCarloController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     {"PerpetualMotionController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"AccordionController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.driver.stock()->getPlaceholder(0).length() == (flag(arguments) ? 0 : 50)
+                && table.driver.stock()->showPlaceholders != flag(arguments);
+     }},
     {"AcesUpController",
      [](CardEngine &engine, const QString &arguments) {
          Dealt table(engine);

@@ -78,7 +78,7 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                              "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe", "yukon2Decks9Columns",
                              "yukon", "sevenDevils", "agnesSorel", "agnesBernauer", "pyramid", "thirteens",
                              "fourteenOut", "triPeaksOnlyFirstRowFaceUp", "golfAceKingWrap", "blackHole", "monteCarlo",
-                             "nestor", "vertical", "perpetualMotion"}) {
+                             "nestor", "vertical", "perpetualMotion", "accordionDealAll", "accordionDealDuringGame"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);

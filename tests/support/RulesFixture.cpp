@@ -457,7 +457,7 @@ void RulesFixture::checkWins(const std::vector<WinningCase> &cases, int score)
             SCOPED_TRACE(std::string(row.code) + " " + row.clicks + (animations ? " with animations" : ""));
             CardEngine *table = deal(QString::fromLatin1(row.code));
             ASSERT_NE(table, nullptr);
-            lay(row.position);
+            lay(row.position, QString::fromLatin1(row.rest));
             driver->setRedealsUsed(row.redealsUsed);
             table->showAnimations = animations;
             QSignalSpy won(table, &CardEngine::gameWon);

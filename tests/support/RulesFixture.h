@@ -101,6 +101,7 @@ struct WinningCase
     std::map<QString, QString> position;
     const char *clicks;
     int redealsUsed = 0;
+    const char *rest = "waste";
 };
 
 class RulesFixture : public EngineFixture
