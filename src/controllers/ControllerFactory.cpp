@@ -11,10 +11,12 @@
 #include "controllers/BisleyController.h"
 #include "controllers/BlackHoleController.h"
 #include "controllers/BlindPatienceController.h"
+#include "controllers/BowlingController.h"
 #include "controllers/CanfieldController.h"
 #include "controllers/ChameleonController.h"
 #include "controllers/CitadelController.h"
 #include "controllers/ColoursController.h"
+#include "controllers/CribbageSquareController.h"
 #include "controllers/DeucesController.h"
 #include "controllers/DuchessController.h"
 #include "controllers/EagleWingController.h"
@@ -44,6 +46,7 @@
 #include "controllers/OsmosisController.h"
 #include "controllers/PenguinController.h"
 #include "controllers/PerpetualMotionController.h"
+#include "controllers/PokerSquareController.h"
 #include "controllers/PyramidController.h"
 #include "controllers/QueenOfItalyController.h"
 #include "controllers/RankAndFileController.h"
@@ -105,6 +108,7 @@ const std::vector<Registration> &registrations()
         {"blackHole", [] { return rules<BlackHoleController>(); }},
         {"blindPatience", [] { return rules<BlindPatienceController>(); }},
         {"blondesAndBrunettes", [] { return rules<QueenOfItalyController>(true, 9, 10, true); }},
+        {"bowling", [] { return rules<BowlingController>(); }},
         {"canfield", [] { return rules<CanfieldController>(3); }},
         {"canfield2Decks", [] { return rules<VariegatedCanfieldController>(-1); }},
         {"castlesInSpain", [] { return rules<BakersDozenController>(false, true); }},
@@ -112,6 +116,7 @@ const std::vector<Registration> &registrations()
         {"chessboard", [] { return rules<FortressController>(true); }},
         {"citadel", [] { return rules<CitadelController>(); }},
         {"colours", [] { return rules<ColoursController>(); }},
+        {"cribbageSquare", [] { return rules<CribbageSquareController>(); }},
         {"deuces", [] { return rules<DeucesController>(true); }},
         {"duchess", [] { return rules<DuchessController>(); }},
         {"eagleWing", [] { return rules<EagleWingController>(); }},
@@ -158,6 +163,8 @@ const std::vector<Registration> &registrations()
         {"peekDeal3", [] { return rules<OsmosisController>(true, 3); }},
         {"penguin", [] { return rules<PenguinController>(); }},
         {"perpetualMotion", [] { return rules<PerpetualMotionController>(); }},
+        {"pokerSquareAmerican", [] { return rules<PokerSquareController>(false); }},
+        {"pokerSquareEnglish", [] { return rules<PokerSquareController>(true); }},
         {"pyramid", [] { return rules<PyramidController>(2); }},
         {"queenOfItaly", [] { return rules<QueenOfItalyController>(false, 9, 11, true); }},
         {"rainbow", [] { return rules<CanfieldController>(1); }},
@@ -233,7 +240,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"amazons", "AmazonsController", ""},
         {"auldLangSyne", "AuldLangSyneController", "true"},
         {"betsyRoss", "BetsyRossController", ""},
-        {"bowling", "BowlingController", ""},
         {"brigade", "FlowerGardenController", "7"},
         {"bristolFoundationsNotSuit", "BristolController", "false"},
         {"bristolFoundationsSuit", "BristolController", "true"},
@@ -243,7 +249,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"carpetAcesNotFoundations", "CarpetController", "false"},
         {"contradance", "ContradanceController", ""},
         {"corners", "FourSeasonsController", "true, false"},
-        {"cribbageSquare", "CribbageSquareController", ""},
         {"cruel", "CruelController", ""},
         {"czarina", "FourSeasonsController", "true, true"},
         {"easthaven", "EasthavenController", "1"},
@@ -267,8 +272,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"mountOlympus", "MountOlympusController", ""},
         {"mrsMop", "MrsMopController", ""},
         {"pasSeul", "PasSeulController", ""},
-        {"pokerSquareAmerican", "PokerSquareController", "false"},
-        {"pokerSquareEnglish", "PokerSquareController", "true"},
         {"raglan", "KingAlbertController", "9, 6"},
         {"scorpion2Decks", "ScorpionController", "true, 2"},
         {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1"},

@@ -566,6 +566,38 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          return arguments.isEmpty() && engine.maxRedeals == 2;
      }},
     {"SeahavenTowersController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    // Twenty cards, the ace to ten of spades and of clubs: ten pins, ten balls.
+    {"BowlingController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         int pins = 0;
+         for (int line = 0; table.driver.temporaryLine(line); ++line)
+             pins += table.driver.temporaryLine(line)->numberOfPlaceholders;
+         const QList<CardRecord> &deck = *engine.allCardsRandom;
+         return arguments.isEmpty() && deck.size() == 20 && pins == 10
+                && std::all_of(deck.begin(), deck.end(), [](const CardRecord &card) {
+                       return card.number <= 10 && card.suit != Line::HEART && card.suit != Line::DIAMOND;
+                   });
+     }},
+    // The first two cards, a pair, placed in one row: one point by the English table, two by the American.
+    {"PokerSquareController",
+     [](CardEngine &engine, const QString &arguments) {
+         QList<CardRecord> order;
+         for (int number = 2; order.size() < 23; ++number)
+             order.append({number % 13 + 2, number < 15 ? Line::CLUB : Line::DIAMOND, number < 15 ? Line::BLACK : Line::RED});
+         order.append({9, Line::SPADE, Line::BLACK});
+         order.append({9, Line::HEART, Line::RED});
+         engine.allCardsRandom = order;
+         Dealt table(engine);
+         for (int place = 0; place < 2; ++place)
+             table.driver.drag(table.driver.card(table.driver.waste()), table.driver.temporaryLine(0), place);
+         return engine.score == (flag(arguments) ? 1 : 2);
+     }},
+    {"CribbageSquareController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.allCardsRandom->size() == 17;
+     }},
     {"PenguinController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     // The planner games: the stock is dealt once, by itself, onto the empty waste.
     {"SirTommyController", plannerCheck},

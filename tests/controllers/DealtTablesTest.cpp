@@ -211,6 +211,16 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"accordionDealDuringGame", "stock 50/0 | slots0 1/1 1/1 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 | slots1 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
                                 " | slots2 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 | slots3 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"},
     {"fourteenOut", "stock 0/0 | waste 0/0 | slots0 5/5 5/5 5/5 5/5 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4"},
+    // Ten pins in four rows; ball piles of five, three and two with their top cards up.
+    {"bowling", "stock 0/0 | waste 0/0 | columns 5/1 3/1 2/1 | slots0 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1"
+                " | slots2 1/1 1/1 | slots3 1/1"},
+    // Of 25 cards, or 17, one on the waste and the rest on the stock, the square empty.
+    {"pokerSquareEnglish", "stock 24/0 | waste 1/1 | slots0 0/0 0/0 0/0 0/0 0/0 | slots1 0/0 0/0 0/0 0/0 0/0"
+                           " | slots2 0/0 0/0 0/0 0/0 0/0 | slots3 0/0 0/0 0/0 0/0 0/0 | slots4 0/0 0/0 0/0 0/0 0/0"},
+    {"pokerSquareAmerican", "stock 24/0 | waste 1/1 | slots0 0/0 0/0 0/0 0/0 0/0 | slots1 0/0 0/0 0/0 0/0 0/0"
+                            " | slots2 0/0 0/0 0/0 0/0 0/0 | slots3 0/0 0/0 0/0 0/0 0/0 | slots4 0/0 0/0 0/0 0/0 0/0"},
+    {"cribbageSquare", "stock 16/0 | waste 1/1 | slots0 0/0 0/0 0/0 0/0 | slots1 0/0 0/0 0/0 0/0"
+                       " | slots2 0/0 0/0 0/0 0/0 | slots3 0/0 0/0 0/0 0/0"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -349,7 +359,7 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         CardEngine *table = deal(code);
         TableDriver &d = *driver;
         if (!d.foundation(0))
-            continue; // won on the discard pile: each such family tests its own last move
+            continue; // won by their own rules or on the discard pile: each such family tests its own last move
         if (const auto chosen = CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.find(code);
             chosen != CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.end())
             d.click(d.card(chosen->second < 0 ? d.columns() : d.temporaryLine(chosen->second), 0));

@@ -20,7 +20,8 @@ TEST_F(RulesOnTheGameScreenTest, EachLayoutIsDealtBetweenTheBars)
     for (const char *name : {"klondikeDeal3", "gargantua", "freecell", "penguin", "beleagueredCastle", "chessboard",
                              "canfield", "americanToad", "fortyThieves", "lucas", "square", "bakersDozen",
                              "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe", "yukon",
-                             "yukon2Decks9Columns", "agnesBernauer", "sevenDevils"}) {
+                             "yukon2Decks9Columns", "agnesBernauer", "sevenDevils", "bowling", "pokerSquareEnglish",
+                             "cribbageSquare"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         start(code);

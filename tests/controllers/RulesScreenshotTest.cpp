@@ -4,6 +4,7 @@
 
 #include "controllers/ControllerFactory.h"
 #include "library/display/BackgroundDisplay.h"
+#include "library/display/ButtonClip.h"
 
 #include <QGraphicsScene>
 #include <QSet>
@@ -113,6 +114,38 @@ TEST_F(RulesScreenshotTest, BuilderTablesAsDealt)
             save(code + QStringLiteral("-chosen"));
         }
         EXPECT_TRUE(table->allowInteraction());
+    }
+}
+
+// The scorer games with their point texts and score sheet, dealt and part played.
+TEST_F(RulesScreenshotTest, ScorerTablesShowTheirPoints)
+{
+    for (const char *name : {"bowling", "pokerSquareEnglish", "cribbageSquare"}) {
+        const QString code = QString::fromLatin1(name);
+        SCOPED_TRACE(name);
+        dealOnStage(code);
+        save(code);
+        if (code == QLatin1String("bowling")) {
+            // A ball on each pile's top card's own club, then the second ball rolled.
+            for (const char *knock : {"AC AS", "3C 3S", "5C 5S"}) {
+                const QStringList cards = QString::fromLatin1(knock).split(QLatin1Char(' '));
+                driver->click(faceUpCard(cards.at(0)));
+                driver->click(faceUpCard(cards.at(1)));
+            }
+            for (QGraphicsItem *item : driver->stock()->parentItem()->childItems()) {
+                if (auto *clip = dynamic_cast<AdvancedClip *>(item)) {
+                    if (auto *roll = clip->childAs<ButtonClip>(QStringLiteral("rollBallButton")))
+                        emit roll->clicked();
+                }
+            }
+        } else {
+            // Every place of the first two rows filled.
+            const int places = code == QLatin1String("cribbageSquare") ? 8 : 10;
+            for (int place = 0; place < places; ++place)
+                driver->drag(driver->card(driver->waste()), driver->temporaryLine(place / (places / 2)), place % (places / 2));
+        }
+        driver->settle();
+        save(code + QStringLiteral("-played"));
     }
 }
 

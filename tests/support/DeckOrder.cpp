@@ -16,15 +16,15 @@ CardRecord record(const QString &notation)
 }
 
 // Every card of the packs, king of spades first, ace of hearts last.
-QList<CardRecord> fillers(int packs)
+QStringList fillers(int packs)
 {
     static const QStringList suits{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("H")};
     static const QString ranks = QStringLiteral("KQJT98765432A");
-    QList<CardRecord> cards;
+    QStringList cards;
     for (int pack = 0; pack < packs; ++pack) {
         for (const QString &suit : suits) {
             for (const QChar rank : ranks)
-                cards.append(record(rank + suit));
+                cards.append(rank + suit);
         }
     }
     return cards;
@@ -34,7 +34,14 @@ QList<CardRecord> fillers(int packs)
 
 QList<CardRecord> dealing(const std::map<int, QString> &cardsByDealIndex, int packs)
 {
-    QList<CardRecord> left = fillers(packs);
+    return dealingFrom(cardsByDealIndex, fillers(packs));
+}
+
+QList<CardRecord> dealingFrom(const std::map<int, QString> &cardsByDealIndex, const QStringList &deck)
+{
+    QList<CardRecord> left;
+    for (const QString &card : deck)
+        left.append(record(card));
     const int size = static_cast<int>(left.size());
     QList<CardRecord> dealt(size);
     QList<bool> named(size, false);
@@ -52,6 +59,21 @@ QList<CardRecord> dealing(const std::map<int, QString> &cardsByDealIndex, int pa
     // The table deals its order from the last entry.
     std::reverse(dealt.begin(), dealt.end());
     return dealt;
+}
+
+QList<CardRecord> firstDealt(const std::map<int, QString> &cardsByDealIndex, int cards)
+{
+    const QList<CardRecord> whole = dealing(cardsByDealIndex);
+    return whole.mid(whole.size() - cards);
+}
+
+QList<CardRecord> acesHigh(QList<CardRecord> order)
+{
+    for (CardRecord &card : order) {
+        if (card.number == 1)
+            card.number = 14;
+    }
+    return order;
 }
 
 std::map<int, QString> with(std::map<int, QString> cards, const std::map<int, QString> &more)

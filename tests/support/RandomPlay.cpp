@@ -40,7 +40,11 @@ void RandomPlay::play(TableDriver &d, int actions, const QString &label)
         }
         const double roll = m_unit(m_rng);
         QString what;
-        if (roll < 0.35 && !faceUp.empty()) {
+        if (!extraActions.empty() && m_unit(m_rng) < 0.15) {
+            const auto &[name, press] = extraActions[std::uniform_int_distribution<size_t>(0, extraActions.size() - 1)(m_rng)];
+            press();
+            what = name;
+        } else if (roll < 0.35 && !faceUp.empty()) {
             Card *card = pick(faceUp);
             Line *line = pick(lines);
             const int pile = std::uniform_int_distribution<int>(0, line->numberOfPlaceholders - 1)(m_rng);

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 class TableDriver;
 
@@ -24,6 +27,10 @@ public:
     // then undoes every step; what is wrong is reported as test failures
     // under `label`.
     void play(TableDriver &driver, int actions, const QString &label = QString());
+
+    // A game's own controls (the buttons of a score window), each named for
+    // the failure messages; with any here, some of the actions press one of them.
+    std::vector<std::pair<QString, std::function<void()>>> extraActions;
 
 private:
     template<typename T>
