@@ -109,11 +109,14 @@ void CardEngine::pause()
 }
 
 // A won table stays closed: its play record is final, so nothing may move it again.
+// A move whose cards landed while paused is tested now, as its landing would have.
 void CardEngine::unpause()
 {
     if (moves > 0 && !m_won)
         m_clockTimer->start();
     m_allowInteraction = !m_won;
+    if (std::exchange(m_outcomeTestMissed, false) && Card::NUMBER_OF_CARDS_MOVING() == 0)
+        checkIfWonAndStop();
 }
 
 void CardEngine::undo(bool countMove)
@@ -759,8 +762,11 @@ void CardEngine::checkIfWonAndStop()
     if (m_dropped)
         return;
     checkScore();
-    if (!m_allowInteraction || m_won)
+    if (!m_allowInteraction || m_won) {
+        m_outcomeTestMissed = !m_won;
         return;
+    }
+    m_outcomeTestMissed = false;
     if (checkIfWon()) {
         if (m_won)
             return; // a landing inside checkIfWon already announced it

@@ -347,4 +347,6 @@ private:
     qreal m_topDepth = 0;
     int m_actionDepth = 0;
     bool m_outcomeTestWanted = false;
+    // A test came while the table took no input (paused); unpause runs it.
+    bool m_outcomeTestMissed = false;
 };

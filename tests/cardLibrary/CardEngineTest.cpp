@@ -383,6 +383,28 @@ TEST_F(CardEngineTest, WinIsAnnouncedOnceAndEndsTheUndoSteps)
     }
 }
 
+TEST_F(CardEngineTest, AMoveThatLandsWhileThePauseMenuShowsIsTestedAtTheUnpause)
+{
+    ProbeKlondike *t = table();
+    TableDriver &d = *driver;
+    t->showAnimations = true;
+    almostWin();
+    d.settle();
+    QSignalSpy won(t, &CardEngine::gameWon);
+    // A two-click move is tested when its card lands.
+    d.click(d.card(d.columns(), 0));
+    d.click(d.card(d.foundation(3)));
+    ASSERT_EQ(d.card(d.foundation(3))->number, 13);
+    t->pause(); // the program is left while the king flies home
+    d.settle();
+    EXPECT_EQ(won.count(), 0) << "a paused table announces nothing";
+    t->unpause();
+    EXPECT_EQ(won.count(), 1);
+    t->pause();
+    t->unpause();
+    EXPECT_EQ(won.count(), 1);
+}
+
 TEST_F(CardEngineTest, AWinFoundInsideTheWinTestIsAnnouncedOnce)
 {
     ProbeKlondike *t = table();

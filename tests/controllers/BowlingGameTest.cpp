@@ -375,6 +375,20 @@ TEST_F(BowlingGameTest, TheTenthFrameEarnsBonusFramesAfterAStrikeOrASpare)
     }
 }
 
+TEST_F(BowlingGameTest, TheLastFrameEndGivesItsVerdictAfterAPause)
+{
+    auto *table = new BowlingFromTheTenthFrame(QList<FrameScore>(9, open(0, 0)));
+    QSignalSpy lost(table, &CardEngine::gameLost);
+    adopt(table);
+    table->showAnimations = true;
+    emit button("nextFrameButton")->clicked();
+    table->pause(); // the program is left while the pack is gathered
+    driver->settle();
+    EXPECT_EQ(lost.count(), 0);
+    table->unpause();
+    EXPECT_EQ(lost.count(), 1);
+}
+
 TEST_F(BowlingGameTest, TwelveStrikesTotal300)
 {
     for (const bool animated : {false, true}) {

@@ -302,43 +302,43 @@ void RulesFixture::clicks(const QString &tokens)
 
 void RulesFixture::lay(const std::map<QString, QString> &piles, const QString &rest)
 {
-    // Closed to input while laid, so that no landing runs the rules' after-move tests on half a position.
-    engine->pause();
-    std::vector<Card *> left = driver->allCards();
-    for (Card *card : left)
-        card->placeholders->removeCards({card});
-    auto place = [](Card *card, Line *line, int pile, bool faceDown) {
-        line->addCard(card, pile, false, -1, true, false);
-        if (card->showingBack() != faceDown)
-            card->turnover();
-    };
-    std::vector<Card *> named;
-    for (const auto &[name, cards] : piles) {
-        for (const QString &notation : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString wanted = notation.mid(notation.startsWith(QLatin1Char('#')) ? 1 : 0).toUpper();
-            auto found = std::find_if(left.begin(), left.end(),
-                                      [&](Card *card) { return card && CardNotation::write(card).remove(QLatin1Char('#')) == wanted; });
-            ASSERT_NE(found, left.end()) << "no " << notation.toStdString() << " left to lay";
-            named.push_back(*found);
-            *found = nullptr;
+    driver->withoutOutcomeTests([&] {
+        std::vector<Card *> left = driver->allCards();
+        for (Card *card : left)
+            card->placeholders->removeCards({card});
+        auto place = [](Card *card, Line *line, int pile, bool faceDown) {
+            line->addCard(card, pile, false, -1, true, false);
+            if (card->showingBack() != faceDown)
+                card->turnover();
+        };
+        std::vector<Card *> named;
+        for (const auto &[name, cards] : piles) {
+            for (const QString &notation : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString wanted = notation.mid(notation.startsWith(QLatin1Char('#')) ? 1 : 0).toUpper();
+                auto found = std::find_if(left.begin(), left.end(), [&](Card *card) {
+                    return card && CardNotation::write(card).remove(QLatin1Char('#')) == wanted;
+                });
+                ASSERT_NE(found, left.end()) << "no " << notation.toStdString() << " left to lay";
+                named.push_back(*found);
+                *found = nullptr;
+            }
         }
-    }
-    int restPile = 0;
-    Line *restLine = pileNamed(rest, &restPile);
-    ASSERT_NE(restLine, nullptr) << rest.toStdString();
-    for (Card *card : left) {
-        if (card)
-            place(card, restLine, restPile, false);
-    }
-    auto next = named.begin();
-    for (const auto &[name, cards] : piles) {
-        int pile = 0;
-        Line *line = pileNamed(name, &pile);
-        ASSERT_NE(line, nullptr) << name.toStdString();
-        for (const QString &notation : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            place(*next++, line, pile, notation.startsWith(QLatin1Char('#')));
-    }
-    engine->unpause();
+        int restPile = 0;
+        Line *restLine = pileNamed(rest, &restPile);
+        ASSERT_NE(restLine, nullptr) << rest.toStdString();
+        for (Card *card : left) {
+            if (card)
+                place(card, restLine, restPile, false);
+        }
+        auto next = named.begin();
+        for (const auto &[name, cards] : piles) {
+            int pile = 0;
+            Line *line = pileNamed(name, &pile);
+            ASSERT_NE(line, nullptr) << name.toStdString();
+            for (const QString &notation : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                place(*next++, line, pile, notation.startsWith(QLatin1Char('#')));
+        }
+    });
 }
 
 void RulesFixture::play(const Steps &steps)

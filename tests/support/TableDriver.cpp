@@ -131,6 +131,15 @@ void TableDriver::advance(int ms)
     TimerService::instance().advance(ms);
 }
 
+void TableDriver::withoutOutcomeTests(const std::function<void()> &change)
+{
+    const bool open = m_engine.m_allowInteraction;
+    m_engine.m_allowInteraction = false;
+    change();
+    m_engine.m_outcomeTestMissed = false;
+    m_engine.m_allowInteraction = open;
+}
+
 void TableDriver::settle()
 {
     // The clock ticks for good once play has begun; still means no card, deal or glow in motion.

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class Card;
@@ -35,6 +36,10 @@ public:
     // redeals counted as used, for positions a test lays.
     bool lossTest() const { return m_engine.checkIfLost(); }
     void setRedealsUsed(int redeals) { m_engine.numberOfRedeals = redeals; }
+    // Runs `change` with the table closed to input, so that no landing runs the
+    // rules' after-move tests on half a position, and opens it again without the
+    // tests those landings asked for (an unpause would run them).
+    void withoutOutcomeTests(const std::function<void()> &change);
     // Whether a two-click move waits for its second click.
     bool selectionPending() const { return m_engine.previouslySelectedCards.has_value(); }
 
