@@ -113,8 +113,9 @@ void BowlingController::tryToSelectCard(Card *card)
     if (!card || !allowInteraction() || Card::NUMBER_OF_CARDS_MOVING() > 0 || frameEndRunning())
         return;
     if (!previouslySelectedCards) {
-        // Only standing pins start a selection: the waste takes no press, the balls wait for pins.
-        if (card->placeholders != columns)
+        // Only standing pins start a selection: the balls wait for pins, and the
+        // pack that lies on the stock once the game is over deals nothing.
+        if (isPin(card))
             CardEngine::tryToSelectCard(card);
         return;
     }

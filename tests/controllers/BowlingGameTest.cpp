@@ -387,6 +387,19 @@ TEST_F(BowlingGameTest, TheLastFrameEndGivesItsVerdictAfterAPause)
     EXPECT_EQ(lost.count(), 0);
     table->unpause();
     EXPECT_EQ(lost.count(), 1);
+
+    // The pack on the stock deals nothing; the frame end that lost can be undone.
+    const QString over = driver->piles();
+    driver->clickStock();
+    driver->settle();
+    EXPECT_EQ(driver->piles(), over);
+    QSignalSpy undoLost(table, &CardEngine::undoGameLost);
+    table->undo();
+    driver->settle();
+    EXPECT_EQ(undoLost.count(), 1);
+    EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 0);
+    EXPECT_EQ(buttons(), QStringLiteral("1 1"));
+    EXPECT_EQ(sheet(10), QStringLiteral("0 | - | 0"));
 }
 
 TEST_F(BowlingGameTest, TwelveStrikesTotal300)
