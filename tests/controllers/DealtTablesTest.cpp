@@ -358,8 +358,6 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         SCOPED_TRACE(code.toStdString());
         CardEngine *table = deal(code);
         TableDriver &d = *driver;
-        if (!d.foundation(0))
-            continue; // won by their own rules or on the discard pile: each such family tests its own last move
         if (const auto chosen = CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.find(code);
             chosen != CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.end())
             d.click(d.card(chosen->second < 0 ? d.columns() : d.temporaryLine(chosen->second), 0));

@@ -70,7 +70,12 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
     // Laid out for a table 970 wide, whose middle is the window's; these reach past that frame
     // on one side, or stand off its middle, and stand with their piles' middle at the window's.
     const QSet<QString> offTheFrame{QStringLiteral("klondikeThreeDecks"), QStringLiteral("klondikeFourDecks"),
-                                    QStringLiteral("duchess"), QStringLiteral("eagleWing"), QStringLiteral("jubilee")};
+                                    QStringLiteral("duchess"), QStringLiteral("eagleWing"), QStringLiteral("jubilee"),
+                                    QStringLiteral("americanToad"), QStringLiteral("variegatedCanfield"),
+                                    QStringLiteral("limited"), QStringLiteral("square"), QStringLiteral("faerieQueen"),
+                                    QStringLiteral("salicLaw"), QStringLiteral("glencoe"),
+                                    QStringLiteral("yukon2Decks9Columns"), QStringLiteral("sevenDevils"),
+                                    QStringLiteral("monteCarlo")};
     for (const char *name : {"klondikeDeal1", "klondikeThreeDecks", "klondikeFourDecks", "batsford", "whiteheadDeal1",
                              "freecell", "eightOffAnyCardInSpace", "seahavenTowers", "penguin", "beleagueredCastle",
                              "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing", "sirTommy",
