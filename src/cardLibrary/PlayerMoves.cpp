@@ -340,7 +340,9 @@ void PlayerMoves::releaseCards(const PointerEvent &event)
         card->highlighted = false;
         card->hideHighlight();
     }
-    if (taken && e.moveCardsToFinalSlotsAutomatically)
+    // As after a landing, nothing goes home before the game's first counted move: a
+    // click that moved nothing leaves the deal as dealt, with no step for the pass to join.
+    if (taken && e.moveCardsToFinalSlotsAutomatically && e.moves > 0)
         e.addAnyCardsPossibleToFinalSlots();
     mobilePointerOut(event, card);
 }

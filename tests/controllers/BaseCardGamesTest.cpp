@@ -177,6 +177,27 @@ TEST_F(BaseCardGamesTest, EagleWingSendsCardsHomeByClicksAndFillsEmptyWingsFromT
     EXPECT_EQ(pileText(QStringLiteral("waste")), QStringLiteral("8S"));
 }
 
+// With automatic moves on, a click that sends nothing home sends nothing else either
+// while the game has no move yet: the deal stays as dealt, and nothing is recorded
+// outside an undo step. The first move then takes the next cards along, in its step.
+TEST_F(BaseCardGamesTest, EagleWingsAutomaticMovesWaitForTheFirstMove)
+{
+    // The 6 of diamonds is the base card; the wings start 9S, 6C, 7C.
+    CardEngine *table =
+        deal(QStringLiteral("eagleWing"), DeckOrder::dealing({{13, "6D"}, {14, "9S"}, {15, "6C"}, {16, "7C"}}));
+    table->moveCardsToFinalSlotsAutomatically = true;
+    const QString dealt = driver->piles();
+    EXPECT_FALSE(clickCounts(QStringLiteral("9S")));
+    EXPECT_EQ(driver->piles(), dealt);
+    EXPECT_TRUE(table->undoArray.isEmpty());
+
+    EXPECT_TRUE(clickCounts(QStringLiteral("6C")));
+    EXPECT_TRUE(pileText(QStringLiteral("foundation2")).startsWith(QStringLiteral("6C 7C")))
+        << "the 7 follows, and what the fills bring up after it";
+    table->undo();
+    EXPECT_EQ(driver->piles(), dealt) << "the automatic move and the fills go back with the click";
+}
+
 TEST_F(BaseCardGamesTest, EagleWingsWingsKeepTheirOneCardDropAreaAtAnyWindowSize)
 {
     CardEngine *table = deal(QStringLiteral("eagleWing"));
