@@ -5,18 +5,21 @@
 
 namespace EmptyColumnFill {
 
-void fill(LineOfCardPlaceholders *columns, const Source &next, const Placed &placed)
+int fill(LineOfCardPlaceholders *columns, const Source &next, const Placed &placed)
 {
+    int filled = 0;
     for (int column = 0; column < columns->numberOfPlaceholders; ++column) {
         if (!columns->getPlaceholder(column).isEmpty())
             continue;
         Card *card = next();
         if (!card)
-            return;
+            break;
         card->placeholders->removeCardFromCurrentPosition(card);
         columns->addCard(card, column, card->showingBack());
         placed(card);
+        ++filled;
     }
+    return filled;
 }
 
 Source topCardOf(LineOfCardPlaceholders *line)

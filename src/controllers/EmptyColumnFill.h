@@ -21,7 +21,8 @@ using Placed = std::function<void(Card *)>;
 // Each card leaves its pile as a recorded move (a face-down card it uncovers
 // turns up as its line says) and goes onto the column, animated, turned face up
 // (recorded) when it lay face down.
-void fill(LineOfCardPlaceholders *columns, const Source &next, const Placed &placed);
+// Returns how many columns were filled.
+int fill(LineOfCardPlaceholders *columns, const Source &next, const Placed &placed);
 
 // A source that gives the top card of the line's first pile.
 Source topCardOf(LineOfCardPlaceholders *line);

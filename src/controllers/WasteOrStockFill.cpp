@@ -1,6 +1,6 @@
 #include "controllers/WasteOrStockFill.h"
 
-#include "controllers/ReserveFill.h"
+#include "controllers/EmptyColumnFill.h"
 
 namespace WasteOrStockFill {
 
@@ -12,7 +12,7 @@ int fillEmptyPiles(const std::vector<LineOfCardPlaceholders *> &targets, LineOfC
     for (LineOfCardPlaceholders *source : {waste, stock}) {
         for (LineOfCardPlaceholders *line : targets) {
             if (source)
-                filled += ReserveFill::fillEmptyPiles(source, 0, line, bringToFront);
+                filled += EmptyColumnFill::fill(line, EmptyColumnFill::topCardOf(source), bringToFront);
         }
     }
     return filled;

@@ -495,6 +495,7 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
                        == (dealtBaseCard ? Line::CANNOT_MOVE_MORE_THAN_ONE_CARD : Line::CANNOT_MOVE_CARDS)
                 && d.foundation(0)->buildStackOption
                        == (flag(given.value(3)) ? Line::ALTERNATING_COLOURS : Line::SAME_SUIT);
+     }},
     {"FaerieQueenController",
      [](CardEngine &engine, const QString &arguments) {
          const bool queenRow = flag(arguments);

@@ -90,7 +90,7 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"moojub", "stock 48/0 | columns 1/1 1/1 1/1 1/1 | slots0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
                " | slots1 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
                " | slots2 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"
-               " | slots3 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 | foundations "},
+               " | slots3 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"},
     {"windmill", "stock 95/0 | waste 0/0 | slots0 1/1 1/1 | slots1 1/1 1/1 | slots2 1/1 1/1 | slots3 1/1 1/1"
                  " | foundations 1 0 0 0 0"},
     {"sultan", "stock 87/0 | waste 0/0 | columns 1/1 | slots0 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1"

@@ -74,7 +74,7 @@ TEST_F(LittleSpiderTest, TheStockDealsOntoEveryPileAndTheLastDealOpensBuilding)
     driver->clickStock();
     EXPECT_EQ(driver->temporaryLine(0)->getPlaceholder(0).length(), 1) << "the emptied pile is dealt to as well";
     EXPECT_EQ(driver->temporaryLine(1)->getPlaceholder(3).length(), 2);
-    clickStockTimes(4);
+    clickStock(4);
     EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 4);
     EXPECT_EQ(driver->temporaryLine(0)->buildStackOption, Line::CANNOT_BUILD_CARDS);
     driver->clickStock();

@@ -85,7 +85,7 @@ TEST_F(OsmosisGamesTest, LostOnlyOnceTheStockIsSpentAndNoReachableCardHasAFounda
         SCOPED_TRACE(row.name);
         CardEngine *table = deal(QStringLiteral("osmosisDeal3"), DeckOrder::dealing(DeckOrder::with(buried, {{row.heartNine, "9H"}})));
         QSignalSpy lost(table, &CardEngine::gameLost);
-        clickStockTimes(11);
+        clickStock(11);
         EXPECT_EQ(lost.count(), 0) << "the stock still holds cards";
         driver->clickStock();
         EXPECT_TRUE(driver->stock()->getPlaceholder(0).isEmpty());

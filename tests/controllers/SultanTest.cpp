@@ -76,7 +76,7 @@ TEST_F(SultanTest, TheAceOfHeartsFoundationEndsWithItsQueen)
 TEST_F(SultanTest, TheStockIsTurnedBackTwiceEachAStepOfItsOwn)
 {
     CardEngine *table = deal(QStringLiteral("sultan"));
-    clickStockTimes(87);
+    clickStock(87);
     EXPECT_TRUE(driver->stock()->getPlaceholder(0).isEmpty());
     driver->clickStock();
     EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 87);

@@ -385,12 +385,6 @@ void RulesFixture::expectWinningPlay(Card *last, Line *home, int score)
     EXPECT_FALSE(engine->allowInteraction());
 }
 
-void RulesFixture::clickStockTimes(int times)
-{
-    for (int click = 0; click < times; ++click)
-        driver->clickStock();
-}
-
 void RulesFixture::playCases(const std::vector<MoveCase> &cases)
 {
     for (const MoveCase &row : cases) {

@@ -169,7 +169,6 @@ protected:
     // Plays the last card by a drag onto home (a click when home is none) and
     // expects it to win the game, once, with that score.
     void expectWinningPlay(Card *last, Line *home, int score);
-    void clickStockTimes(int times);
     void playCases(const std::vector<MoveCase> &cases);
     void playClickCases(const std::vector<ClickCase> &cases);
     void checkLossCases(const std::vector<LossCase> &cases);
