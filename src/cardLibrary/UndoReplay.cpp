@@ -3,6 +3,7 @@
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
 #include "library/utils/SoundPlayer.h"
+#include "library/utils/Timer.h"
 
 void UndoReplay::openStep(bool countMove)
 {
@@ -15,10 +16,17 @@ void UndoReplay::openStep(bool countMove)
         emit e.movesChanged();
 }
 
+bool UndoReplay::stepStillBeingWritten() const
+{
+    // A timed deal or gathering writes its step tick by tick; replaying the
+    // records made so far would leave the rest to be made unrecorded.
+    return m_engine.addTimer->running();
+}
+
 void UndoReplay::undo(bool countMove)
 {
     CardEngine &e = m_engine;
-    if (e.undoNumber < 0 || e.undoNumber >= e.undoArray.length())
+    if (e.undoNumber < 0 || e.undoNumber >= e.undoArray.length() || stepStillBeingWritten())
         return;
     e.undoArray.closeStep();
     if (e.undoNumber > 0 && countMove)
@@ -38,7 +46,7 @@ void UndoReplay::undo(bool countMove)
 void UndoReplay::redo(bool countMove)
 {
     CardEngine &e = m_engine;
-    if (e.undoNumber + 1 >= e.undoArray.length())
+    if (e.undoNumber + 1 >= e.undoArray.length() || stepStillBeingWritten())
         return;
     e.undoArray.closeStep();
     ++e.undoNumber;

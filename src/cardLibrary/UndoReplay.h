@@ -5,7 +5,8 @@ class UndoCard;
 
 // Opens undo steps and plays them back or forward. While a step's records are
 // being applied the table runs no win or loss test: it runs once the whole
-// step stands (or when the last moving card lands).
+// step stands (or when the last moving card lands). Nor does it undo or redo
+// while a timed run of the table is still writing its step.
 class UndoReplay
 {
 public:
@@ -19,6 +20,7 @@ public:
 private:
     void apply(UndoCard &record, bool isUndo);
     void afterStep();
+    bool stepStillBeingWritten() const;
 
     CardEngine &m_engine;
     bool m_applying = false;

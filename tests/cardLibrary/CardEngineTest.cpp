@@ -298,6 +298,31 @@ TEST_F(CardEngineTest, UndoAndRedoRoundTripsAndCountTheirMoves)
     EXPECT_EQ(d.invariantViolations(), QString());
 }
 
+// A timed deal writes its step tick by tick: undo and redo wait until it is whole.
+TEST_F(CardEngineTest, UndoAndRedoWaitForATimedDealToEnd)
+{
+    ProbeKlondike *t = table({.stockDeal = QStringLiteral("columns")});
+    TableDriver &d = *driver;
+    const QString dealtTable = d.piles();
+    t->showAnimations = true;
+    d.clickStock();
+    d.advance(25);
+    ASSERT_GT(d.stock()->getPlaceholder(0).length(), 17) << "the row is still being dealt";
+    const int moves = t->moves;
+    t->undo();
+    d.settle();
+    EXPECT_EQ(t->moves, moves) << "an undo mid-deal does nothing";
+    EXPECT_EQ(d.stock()->getPlaceholder(0).length(), 17) << "the whole row is dealt";
+    t->undo();
+    d.settle();
+    EXPECT_EQ(d.piles(), dealtTable) << "undone as one step once it is whole";
+    t->redo();
+    t->undo();
+    d.settle();
+    EXPECT_EQ(d.piles(), dealtTable) << "a redo is replayed at once, so an undo may follow it at once";
+    EXPECT_EQ(d.invariantViolations(), QString());
+}
+
 TEST_F(CardEngineTest, RecordsGoOnlyIntoTheStepBeingMade)
 {
     ProbeKlondike *t = table();
