@@ -56,8 +56,7 @@ void LineOfCardPlaceholders::setup(qreal areaX, qreal areaY, qreal areaWidth, qr
             slot->currentPlaceholderNumber = i;
             slot->setPos(offset);
             if (stackDirection != STACK || !showNumberOfCardsAtPosition) {
-                if (TextField *count = slot->numberText())
-                    count->setVisible(false);
+                slot->hideNumberText();
             } else {
                 m_piles.back()->addListener([this, i](const ListChangedEvent &) {
                     updateCountText(i);

@@ -56,6 +56,16 @@ QGraphicsObject *Placeholder::suitMark(const QString &suit) const
     return m_display->child(suit);
 }
 
+void Placeholder::hideNumberText()
+{
+    TextField *count = numberText();
+    if (!count)
+        return;
+    count->setVisible(false);
+    if (TextField *info = infoText())
+        info->setY(count->y());
+}
+
 void Placeholder::showHighlight()
 {
     m_glow->showHighlight();

@@ -33,6 +33,10 @@ public:
     LineOfCardPlaceholders *placeholders = nullptr;
     int currentPlaceholderNumber = 0;
 
+    // A slot that never shows its pile's count: the info text takes the count's
+    // place, close under the slot.
+    void hideNumberText();
+
     void showHighlight();
     void showSelectedHighlight();
     void hideHighlight();

@@ -14,6 +14,7 @@ const QStringList &suitNames()
 
 constexpr qreal RANK_Y = 14;
 constexpr qreal COUNT_Y = Card::HEIGHT + 1;
+constexpr qreal LARGE_TEXT_Y = 20;
 } // namespace
 
 PlaceholderDisplay::PlaceholderDisplay(Kind kind, const QString &suit, QGraphicsItem *parent)
@@ -40,8 +41,10 @@ PlaceholderDisplay::PlaceholderDisplay(Kind kind, const QString &suit, QGraphics
 
     addText(QStringLiteral("numberText"), COUNT_Y, 11);
     addText(QStringLiteral("infoText"), COUNT_Y + 14, 10);
-    TextField *large = addText(QStringLiteral("largeInfoText"), 34, 22);
-    large->setHeight(30);
+    // A few words across the slot, wrapped: the free-standing draw slot's instructions.
+    TextField *large = addText(QStringLiteral("largeInfoText"), LARGE_TEXT_Y, 10);
+    large->setWordWrap(true);
+    large->setHeight(Card::HEIGHT - 2 * LARGE_TEXT_Y);
 }
 
 TextField *PlaceholderDisplay::addText(const QString &name, qreal y, int pixelSize)

@@ -68,4 +68,19 @@ TEST_F(PlaceholderTest, GlowSitsOnTheBorderOneAtATime)
     EXPECT_EQ(slot->border()->graphicsEffect(), nullptr);
 }
 
+// A slot that shows no count keeps its info text close under it, where the
+// count would stand, clear of the piles laid out below.
+TEST_F(PlaceholderTest, WithoutItsCountTheInfoTextTakesTheCountsPlace)
+{
+    auto *slot = AdvancedClip::create<Placeholder>(QStringLiteral("CardPlaceholderDisplay"));
+    slot->setParentItem(table);
+    const qreal countY = slot->numberText()->y();
+    ASSERT_GT(slot->infoText()->y(), countY);
+    slot->hideNumberText();
+    EXPECT_FALSE(slot->numberText()->isVisible());
+    EXPECT_EQ(slot->infoText()->y(), countY);
+    EXPECT_LE(slot->largeInfoText()->y() + slot->largeInfoText()->height(), slot->height())
+        << "the large text stays on the slot";
+}
+
 } // namespace
