@@ -60,9 +60,15 @@ void RandomPlay::play(TableDriver &d, int actions, const QString &label)
             d.clickStock();
             what = QStringLiteral("stock");
         } else if (roll < 0.8) {
-            Line *line = pick(lines);
-            d.clickSlot(line, std::uniform_int_distribution<int>(0, line->numberOfPlaceholders - 1)(m_rng));
-            what = QStringLiteral("slot");
+            const std::vector<Placeholder *> loose = d.looseSlots();
+            if (!loose.empty() && m_unit(m_rng) < 0.5) {
+                d.clickLooseSlot(pick(loose));
+                what = QStringLiteral("loose slot");
+            } else {
+                Line *line = pick(lines);
+                d.clickSlot(line, std::uniform_int_distribution<int>(0, line->numberOfPlaceholders - 1)(m_rng));
+                what = QStringLiteral("slot");
+            }
         } else if (roll < 0.9) {
             table.undo();
             what = QStringLiteral("undo");

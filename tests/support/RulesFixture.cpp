@@ -341,6 +341,12 @@ void RulesFixture::lay(const std::map<QString, QString> &piles, const QString &r
     });
 }
 
+QString RulesFixture::origin(const Line *line, int pile)
+{
+    const QPointF at = line->pileOrigin(pile);
+    return QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+}
+
 void RulesFixture::play(const Steps &steps)
 {
     for (const Step &step : steps) {

@@ -160,6 +160,8 @@ protected:
     // Lays a position without records: every card not named goes face up onto
     // `rest`, then each named pile gets its cards on top (bottom first, "#" for face down).
     void lay(const std::map<QString, QString> &piles, const QString &rest = QStringLiteral("waste"));
+    // Where the pile starts on the table, as "x,y".
+    static QString origin(const Line *line, int pile);
 
     // Drags each step's card, with the cards above it, onto its target pile and
     // checks the outcome and the table's invariants after each step.

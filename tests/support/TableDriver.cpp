@@ -40,6 +40,16 @@ std::vector<Card *> TableDriver::allCards() const
     return cards;
 }
 
+std::vector<Placeholder *> TableDriver::looseSlots() const
+{
+    std::vector<Placeholder *> loose;
+    for (QGraphicsItem *item : m_engine.backgroundStage->childItems()) {
+        if (auto *slot = dynamic_cast<Placeholder *>(item); slot && !slot->placeholders)
+            loose.push_back(slot);
+    }
+    return loose;
+}
+
 QPointF TableDriver::sceneOf(const QPointF &tablePoint) const
 {
     return m_engine.cardStage->mapToScene(tablePoint);
@@ -111,6 +121,12 @@ void TableDriver::clickSlot(Line *line, int pile)
         m_engine.onTurnoverPilePressed(event);
     else
         m_engine.onAnyPlaceholderPressed(event);
+}
+
+void TableDriver::clickLooseSlot(Placeholder *slot)
+{
+    // As the slot reports a press released over it.
+    emit slot->clicked(PointerEvent{slot, slot->mapToScene(QPointF(35, 48)), false});
 }
 
 void TableDriver::clickStock()

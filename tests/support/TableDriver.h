@@ -8,6 +8,7 @@
 #include <vector>
 
 class Card;
+class Placeholder;
 
 // Plays a card table the way a player does, through the table's own pointer
 // handlers and its real drop search, on stepped time; dumps the table as
@@ -40,6 +41,8 @@ public:
     // rules' after-move tests on half a position, and opens it again without the
     // tests those landings asked for (an unpause would run them).
     void withoutOutcomeTests(const std::function<void()> &change);
+    // The slots on the table that belong to no line (such as a draw slot).
+    std::vector<Placeholder *> looseSlots() const;
     // Whether a two-click move waits for its second click.
     bool selectionPending() const { return m_engine.previouslySelectedCards.has_value(); }
 
@@ -52,6 +55,7 @@ public:
     // pile, release. Returns whether the cards left their pile.
     bool drag(Card *card, Line *line, int pile);
     void clickSlot(Line *line, int pile = 0);
+    void clickLooseSlot(Placeholder *slot);
     // The stock's top card when it has one, else its empty slot.
     void clickStock();
     void releaseOnBackground();
