@@ -42,6 +42,7 @@
 #include "controllers/MarthaController.h"
 #include "controllers/MonteCarloController.h"
 #include "controllers/MoojubController.h"
+#include "controllers/MrsMopController.h"
 #include "controllers/NestorController.h"
 #include "controllers/OsmosisController.h"
 #include "controllers/PenguinController.h"
@@ -50,11 +51,15 @@
 #include "controllers/PyramidController.h"
 #include "controllers/QueenOfItalyController.h"
 #include "controllers/RankAndFileController.h"
+#include "controllers/ScorpionController.h"
 #include "controllers/SeahavenTowersController.h"
 #include "controllers/SevenDevilsController.h"
 #include "controllers/ShiftingController.h"
+#include "controllers/SimpleSimonController.h"
 #include "controllers/SimplicityController.h"
 #include "controllers/SirTommyController.h"
+#include "controllers/SpiderController.h"
+#include "controllers/SpideretteController.h"
 #include "controllers/StorehouseController.h"
 #include "controllers/StrategyController.h"
 #include "controllers/SultanController.h"
@@ -63,6 +68,7 @@
 #include "controllers/TriPeaksController.h"
 #include "controllers/VariegatedCanfieldController.h"
 #include "controllers/WhiteheadController.h"
+#include "controllers/WillOTheWispController.h"
 #include "controllers/WindmillController.h"
 #include "controllers/YukonController.h"
 
@@ -155,6 +161,7 @@ const std::vector<Registration> &registrations()
         {"midshipman", [] { return rules<MariaController>(false); }},
         {"monteCarlo", [] { return rules<MonteCarloController>(); }},
         {"moojub", [] { return rules<MoojubController>(); }},
+        {"mrsMop", [] { return rules<MrsMopController>(); }},
         {"nestor", [] { return rules<NestorController>(8); }},
         {"numberTen", [] { return rules<RankAndFileController>(2); }},
         {"osmosisDeal1", [] { return rules<OsmosisController>(false, 1); }},
@@ -171,12 +178,21 @@ const std::vector<Registration> &registrations()
         {"rankAndFile", [] { return rules<RankAndFileController>(1); }},
         {"russianRozavaruz", [] { return rules<YukonController>(false, 1, 7); }},
         {"salicLaw", [] { return rules<FaerieQueenController>(true); }},
+        {"scorpion2Decks", [] { return rules<ScorpionController>(true, 2); }},
+        {"scorpionKeepsSetsOnTableau", [] { return rules<ScorpionController>(true, 1); }},
+        {"scorpionMoveSetsToFoundations", [] { return rules<ScorpionController>(false, 1); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
         {"sevenDevils", [] { return rules<SevenDevilsController>(); }},
         {"shifting", [] { return rules<ShiftingController>(); }},
+        {"simpleSimonKeepsSetsOnTableau", [] { return rules<SimpleSimonController>(true); }},
+        {"simpleSimonMoveSetsToFoundations", [] { return rules<SimpleSimonController>(false); }},
         {"simplicity", [] { return rules<SimplicityController>(); }},
         {"sirTommy", [] { return rules<SirTommyController>(); }},
         {"spanishPatience", [] { return rules<BakersDozenController>(true, true); }},
+        {"spider1Suit", [] { return rules<SpiderController>(1); }},
+        {"spider2Suits", [] { return rules<SpiderController>(2); }},
+        {"spider4Suits", [] { return rules<SpiderController>(4); }},
+        {"spiderette", [] { return rules<SpideretteController>(); }},
         {"square", [] { return rules<DeucesController>(false); }},
         {"storehouse", [] { return rules<StorehouseController>(); }},
         {"strategy", [] { return rules<StrategyController>(); }},
@@ -191,6 +207,7 @@ const std::vector<Registration> &registrations()
         {"vertical", [] { return rules<NestorController>(7); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
         {"whiteheadDeal3", [] { return rules<WhiteheadController>(3); }},
+        {"willOTheWisp", [] { return rules<WillOTheWispController>(); }},
         {"windmill", [] { return rules<WindmillController>(); }},
         {"yukon", [] { return rules<YukonController>(true, 1, 7); }},
         {"yukon2Decks10Columns", [] { return rules<YukonController>(true, 2, 10); }},
@@ -270,22 +287,12 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"maze", "MazeController", ""},
         {"missMilligan", "MissMilliganController", "true"},
         {"mountOlympus", "MountOlympusController", ""},
-        {"mrsMop", "MrsMopController", ""},
         {"pasSeul", "PasSeulController", ""},
         {"raglan", "KingAlbertController", "9, 6"},
-        {"scorpion2Decks", "ScorpionController", "true, 2"},
-        {"scorpionKeepsSetsOnTableau", "ScorpionController", "true, 1"},
-        {"scorpionMoveSetsToFoundations", "ScorpionController", "false, 1"},
         {"scotchPatience", "ScotchPatienceController", ""},
         {"shamrocks", "ShamrocksController", ""},
-        {"simpleSimonKeepsSetsOnTableau", "SimpleSimonController", "true"},
-        {"simpleSimonMoveSetsToFoundations", "SimpleSimonController", "false"},
         {"sixBySix", "SixBySixController", ""},
         {"somerset", "KingAlbertController", "10, 0"},
-        {"spider1Suit", "SpiderController", "1"},
-        {"spider2Suits", "SpiderController", "2"},
-        {"spider4Suits", "SpiderController", "4"},
-        {"spiderette", "SpideretteController", ""},
         {"stalactites", "StalactitesController", ""},
         {"stonewall", "StonewallController", ""},
         {"superFlowerGarden", "LaBelleLucieController", "false, false, false"},
@@ -294,7 +301,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"thirtySix", "ThirtySixController", ""},
         {"trefoil", "LaBelleLucieController", "true, false, true"},
         {"westcliff", "WestcliffController", ""},
-        {"willOTheWisp", "WillOTheWispController", ""},
     };
     return pending;
 }

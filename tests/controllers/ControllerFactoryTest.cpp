@@ -599,6 +599,43 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          Dealt table(engine);
          return arguments.isEmpty() && engine.allCardsRandom->size() == 17;
      }},
+    {"SpiderController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         QSet<QString> suits;
+         for (const CardRecord &card : *engine.allCardsRandom)
+             suits.insert(card.suit);
+         return engine.allCardsRandom->size() == 104 && table.foundations() == 8
+                && suits.size() == arguments.toInt() && engine.maxRedeals == 0;
+     }},
+    {"SimpleSimonController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.foundations() == (flag(arguments) ? 0 : 4);
+     }},
+    {"ScorpionController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         const int packs = given.value(1).toInt();
+         Dealt table(engine);
+         return table.foundations() == (flag(given.value(0)) ? 0 : 4) && engine.allCardsRandom->size() == 52 * packs;
+     }},
+    {"MrsMopController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.allCardsRandom->size() == 104
+                && table.driver.columns()->numberOfPlaceholders == 13;
+     }},
+    {"SpideretteController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.driver.stock()->getPlaceholder(0).length() == 24;
+     }},
+    {"WillOTheWispController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.driver.stock()->getPlaceholder(0).length() == 31;
+     }},
     {"PenguinController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     // The planner games: the stock is dealt once, by itself, onto the empty waste.
     {"SirTommyController", plannerCheck},

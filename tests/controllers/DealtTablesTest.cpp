@@ -349,7 +349,8 @@ const QSet<QString> LAST_CARD_ON_THE_WASTE = {QStringLiteral("strategy")};
 // or where it builds in one suit or colour, but the last, which lies on the
 // tableau with the cards that no foundation takes (the kings or queens that
 // open columns): playing it, by a drag or a click where the tableau only takes
-// clicks, wins the game. The games without foundations are won in their own tests.
+// clicks, wins the game. The games without foundations, or whose foundations take
+// no card by hand, are won in their own tests.
 TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
 {
     for (const QString &code : ControllerFactory::registeredCodes()) {
@@ -358,6 +359,8 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         SCOPED_TRACE(code.toStdString());
         CardEngine *table = deal(code);
         TableDriver &d = *driver;
+        if (const Line *first = d.foundation(0); !first || first->cardInSpace() == Line::ALLOW_NO_CARDS_AT_POSITION)
+            continue;
         if (const auto chosen = CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.find(code);
             chosen != CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.end())
             d.click(d.card(chosen->second < 0 ? d.columns() : d.temporaryLine(chosen->second), 0));

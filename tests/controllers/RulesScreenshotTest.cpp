@@ -84,7 +84,9 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                              "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe", "yukon2Decks9Columns",
                              "yukon", "sevenDevils", "agnesSorel", "agnesBernauer", "pyramid", "thirteens",
                              "fourteenOut", "triPeaksOnlyFirstRowFaceUp", "golfAceKingWrap", "blackHole", "monteCarlo",
-                             "nestor", "vertical", "perpetualMotion", "accordionDealAll", "accordionDealDuringGame"}) {
+                             "nestor", "vertical", "perpetualMotion", "accordionDealAll", "accordionDealDuringGame",
+                             "spider4Suits", "simpleSimonKeepsSetsOnTableau", "mrsMop", "spiderette",
+                             "scorpionMoveSetsToFoundations", "scorpion2Decks"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);
