@@ -22,6 +22,7 @@
 #include "controllers/EagleWingController.h"
 #include "controllers/EightOffController.h"
 #include "controllers/FaerieQueenController.h"
+#include "controllers/FanController.h"
 #include "controllers/FortressController.h"
 #include "controllers/FortyThievesController.h"
 #include "controllers/FourteenOutController.h"
@@ -34,6 +35,7 @@
 #include "controllers/IntrigueController.h"
 #include "controllers/JubileeController.h"
 #include "controllers/KlondikeController.h"
+#include "controllers/LaBelleLucieController.h"
 #include "controllers/LadyBettyController.h"
 #include "controllers/LimitedController.h"
 #include "controllers/LittleSpiderController.h"
@@ -52,8 +54,10 @@
 #include "controllers/QueenOfItalyController.h"
 #include "controllers/RankAndFileController.h"
 #include "controllers/ScorpionController.h"
+#include "controllers/ScotchPatienceController.h"
 #include "controllers/SeahavenTowersController.h"
 #include "controllers/SevenDevilsController.h"
+#include "controllers/ShamrocksController.h"
 #include "controllers/ShiftingController.h"
 #include "controllers/SimpleSimonController.h"
 #include "controllers/SimplicityController.h"
@@ -130,6 +134,7 @@ const std::vector<Registration> &registrations()
         {"eightOffOnlyKingInSpace", [] { return rules<EightOffController>(true); }},
         {"faerieQueen", [] { return rules<FaerieQueenController>(false); }},
         {"fallingStar", [] { return rules<QueenOfItalyController>(true, 8, 11, true); }},
+        {"fan", [] { return rules<FanController>(); }},
         {"fortress", [] { return rules<FortressController>(false); }},
         {"fortyAndEight", [] { return rules<FortyThievesController>(false, true, 8); }},
         {"fortyThieves", [] { return rules<FortyThievesController>(false, true, 10); }},
@@ -151,6 +156,8 @@ const std::vector<Registration> &registrations()
         {"klondikeFourDecks", [] { return rules<KlondikeController>(1, 4); }},
         {"klondikeThreeDecks", [] { return rules<KlondikeController>(1, 3); }},
         {"klondikeTwoDecks", [] { return rules<KlondikeController>(1, 2); }},
+        {"laBelleLucieStandard", [] { return rules<LaBelleLucieController>(false, false, true); }},
+        {"laBelleLucieWithADraw", [] { return rules<LaBelleLucieController>(false, true, true); }},
         {"ladyBetty", [] { return rules<LadyBettyController>(); }},
         {"laggardLady", [] { return rules<IntrigueController>(IntrigueController::ONLY_MOVE_WHEN_QUEEN_BELOW); }},
         {"limited", [] { return rules<LimitedController>(); }},
@@ -181,8 +188,10 @@ const std::vector<Registration> &registrations()
         {"scorpion2Decks", [] { return rules<ScorpionController>(true, 2); }},
         {"scorpionKeepsSetsOnTableau", [] { return rules<ScorpionController>(true, 1); }},
         {"scorpionMoveSetsToFoundations", [] { return rules<ScorpionController>(false, 1); }},
+        {"scotchPatience", [] { return rules<ScotchPatienceController>(); }},
         {"seahavenTowers", [] { return rules<SeahavenTowersController>(); }},
         {"sevenDevils", [] { return rules<SevenDevilsController>(); }},
+        {"shamrocks", [] { return rules<ShamrocksController>(); }},
         {"shifting", [] { return rules<ShiftingController>(); }},
         {"simpleSimonKeepsSetsOnTableau", [] { return rules<SimpleSimonController>(true); }},
         {"simpleSimonMoveSetsToFoundations", [] { return rules<SimpleSimonController>(false); }},
@@ -199,8 +208,10 @@ const std::vector<Registration> &registrations()
         {"streets", [] { return rules<FortyThievesController>(true, true, 10); }},
         {"streetsAndAlleys", [] { return rules<BeleagueredCastleController>(true); }},
         {"sultan", [] { return rules<SultanController>(); }},
+        {"superFlowerGarden", [] { return rules<LaBelleLucieController>(false, false, false); }},
         {"thirteens", [] { return rules<ThirteensController>(); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
+        {"trefoil", [] { return rules<LaBelleLucieController>(true, false, true); }},
         {"triPeaksAllCardsFaceUp", [] { return rules<TriPeaksController>(true); }},
         {"triPeaksOnlyFirstRowFaceUp", [] { return rules<TriPeaksController>(false); }},
         {"variegatedCanfield", [] { return rules<VariegatedCanfieldController>(2); }},
@@ -270,7 +281,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"czarina", "FourSeasonsController", "true, true"},
         {"easthaven", "EasthavenController", "1"},
         {"easthaven2Decks", "EasthavenController", "2"},
-        {"fan", "FanController", ""},
         {"flowerGarden", "FlowerGardenController", "6"},
         {"fly", "FrogController", "true"},
         {"following", "FollowingController", ""},
@@ -282,24 +292,18 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"germanPatienceOneRedeal", "GermanPatienceController", "1"},
         {"giant", "MissMilliganController", "false"},
         {"kingAlbert", "KingAlbertController", "9, 7"},
-        {"laBelleLucieStandard", "LaBelleLucieController", "false, false, true"},
-        {"laBelleLucieWithADraw", "LaBelleLucieController", "false, true, true"},
         {"maze", "MazeController", ""},
         {"missMilligan", "MissMilliganController", "true"},
         {"mountOlympus", "MountOlympusController", ""},
         {"pasSeul", "PasSeulController", ""},
         {"raglan", "KingAlbertController", "9, 6"},
-        {"scotchPatience", "ScotchPatienceController", ""},
-        {"shamrocks", "ShamrocksController", ""},
         {"sixBySix", "SixBySixController", ""},
         {"somerset", "KingAlbertController", "10, 0"},
         {"stalactites", "StalactitesController", ""},
         {"stonewall", "StonewallController", ""},
-        {"superFlowerGarden", "LaBelleLucieController", "false, false, false"},
         {"tamOShanter", "AuldLangSyneController", "false"},
         {"theSpark", "TheSparkController", ""},
         {"thirtySix", "ThirtySixController", ""},
-        {"trefoil", "LaBelleLucieController", "true, false, true"},
         {"westcliff", "WestcliffController", ""},
     };
     return pending;

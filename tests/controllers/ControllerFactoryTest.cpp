@@ -636,6 +636,18 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
          Dealt table(engine);
          return arguments.isEmpty() && table.driver.stock()->getPlaceholder(0).length() == 31;
      }},
+    {"LaBelleLucieController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         Dealt table(engine);
+         const QString fanBuild = flag(given.value(2)) ? Line::SAME_SUIT : Line::ANY_COLOUR;
+         return table.cardsOnFoundations() == (flag(given.value(0)) ? 4 : 0)
+                && table.driver.looseSlots().size() == (flag(given.value(1)) ? 1u : 0u)
+                && table.driver.temporaryLine(0)->buildStackOption == fanBuild && engine.maxRedeals == 2;
+     }},
+    {"ScotchPatienceController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"ShamrocksController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"FanController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     {"PenguinController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     // The planner games: the stock is dealt once, by itself, onto the empty waste.
     {"SirTommyController", plannerCheck},

@@ -221,6 +221,33 @@ const std::vector<DealtTable> DEALT_TABLES = {
                             " | slots2 0/0 0/0 0/0 0/0 0/0 | slots3 0/0 0/0 0/0 0/0 0/0 | slots4 0/0 0/0 0/0 0/0 0/0"},
     {"cribbageSquare", "stock 16/0 | waste 1/1 | slots0 0/0 0/0 0/0 0/0 | slots1 0/0 0/0 0/0 0/0"
                        " | slots2 0/0 0/0 0/0 0/0 | slots3 0/0 0/0 0/0 0/0"},
+    {"spider1Suit", "stock 50/0 | columns 6/1 6/1 6/1 6/1 5/1 5/1 5/1 5/1 5/1 5/1 | foundations 0 0 0 0 0 0 0 0"},
+    {"spider2Suits", "stock 50/0 | columns 6/1 6/1 6/1 6/1 5/1 5/1 5/1 5/1 5/1 5/1 | foundations 0 0 0 0 0 0 0 0"},
+    {"spider4Suits", "stock 50/0 | columns 6/1 6/1 6/1 6/1 5/1 5/1 5/1 5/1 5/1 5/1 | foundations 0 0 0 0 0 0 0 0"},
+    {"simpleSimonKeepsSetsOnTableau", "stock 0/0 | columns 8/8 8/8 8/8 7/7 6/6 5/5 4/4 3/3 2/2 1/1 | foundations "},
+    {"simpleSimonMoveSetsToFoundations",
+     "stock 0/0 | columns 8/8 8/8 8/8 7/7 6/6 5/5 4/4 3/3 2/2 1/1 | foundations 0 0 0 0"},
+    {"mrsMop", "stock 0/0 | columns 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 | foundations 0 0 0 0 0 0 0 0"},
+    {"spiderette", "stock 24/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | foundations 0 0 0 0"},
+    {"willOTheWisp", "stock 31/0 | columns 3/1 3/1 3/1 3/1 3/1 3/1 3/1 | foundations 0 0 0 0"},
+    {"scorpionKeepsSetsOnTableau", "stock 3/0 | columns 7/4 7/4 7/4 7/4 7/7 7/7 7/7 | foundations "},
+    {"scorpionMoveSetsToFoundations", "stock 3/0 | columns 7/4 7/4 7/4 7/4 7/7 7/7 7/7 | foundations 0 0 0 0"},
+    {"scorpion2Decks", "stock 0/0 | columns 11/7 11/7 11/7 11/7 10/6 10/10 10/10 10/10 10/10 10/10 | foundations "},
+    {"laBelleLucieStandard", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
+                             " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
+    {"laBelleLucieWithADraw", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
+                              " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
+    {"superFlowerGarden", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
+                          " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
+    // The aces go up as they come; the other 48 cards make sixteen fans.
+    {"trefoil", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
+                " | slots2 3/3 3/3 3/3 3/3 | foundations 1 1 1 1"},
+    {"scotchPatience", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
+                       " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
+    {"shamrocks", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
+                  " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
+    {"fan", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
+            " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -385,12 +412,19 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         for (Line *line : foundations) {
             QString suit = line->restrictedSuits.size() == 1 ? line->restrictedSuits.first() : QString();
             const int size = line->maxNumberOfCards == -1 ? perFoundation : line->maxNumberOfCards;
+            // From the ace of its suit up in alternating colours, where it is not built in one suit.
+            const bool alternating = line->buildStackOption == Line::ALTERNATING_COLOURS;
             int rank = line->cardInSpace();
             for (int placed = 0; placed < size; ++placed, rank = nextRank(line, rank)) {
                 if (order != FOUNDATION_ORDERS.end())
                     rank = order->second.at(static_cast<size_t>(placed));
+                const bool ownColour = placed % 2 == 0;
                 auto found = std::find_if(cards.begin(), cards.end(), [&](Card *card) {
-                    return card && card->number == rank && (suit.isEmpty() || card->suit == suit);
+                    if (!card || card->number != rank)
+                        return false;
+                    if (alternating && placed > 0)
+                        return (card->colour == line->restrictColour) == ownColour;
+                    return suit.isEmpty() || card->suit == suit;
                 });
                 ASSERT_NE(found, cards.end()) << "no " << rank << " of " << suit.toStdString() << " left";
                 if (line->buildStackOption == Line::SAME_SUIT || line->buildStackOption == Line::SAME_COLOUR)

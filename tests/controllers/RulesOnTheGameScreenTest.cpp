@@ -21,7 +21,8 @@ TEST_F(RulesOnTheGameScreenTest, EachLayoutIsDealtBetweenTheBars)
                              "canfield", "americanToad", "fortyThieves", "lucas", "square", "bakersDozen",
                              "goodMeasure", "martha", "faerieQueen", "salicLaw", "glencoe", "yukon",
                              "yukon2Decks9Columns", "agnesBernauer", "sevenDevils", "bowling", "pokerSquareEnglish",
-                             "cribbageSquare", "spider4Suits", "mrsMop", "scorpion2Decks"}) {
+                             "cribbageSquare", "spider4Suits", "mrsMop", "scorpion2Decks", "laBelleLucieWithADraw",
+                             "trefoil"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         start(code);

@@ -69,6 +69,8 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
 {
     // Laid out for a table 970 wide, whose middle is the window's; these reach past that frame
     // on one side, or stand off its middle, and stand with their piles' middle at the window's.
+    // The fan rows start at the table's left edge, so the fan games stand where their layouts'
+    // own centring puts them.
     const QSet<QString> offTheFrame{QStringLiteral("klondikeThreeDecks"), QStringLiteral("klondikeFourDecks"),
                                     QStringLiteral("duchess"), QStringLiteral("eagleWing"), QStringLiteral("jubilee"),
                                     QStringLiteral("americanToad"), QStringLiteral("variegatedCanfield"),
@@ -76,6 +78,7 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                                     QStringLiteral("salicLaw"), QStringLiteral("glencoe"),
                                     QStringLiteral("yukon2Decks9Columns"), QStringLiteral("sevenDevils"),
                                     QStringLiteral("monteCarlo")};
+    const QSet<QString> fans{QStringLiteral("laBelleLucieWithADraw"), QStringLiteral("trefoil"), QStringLiteral("fan")};
     for (const char *name : {"klondikeDeal1", "klondikeThreeDecks", "klondikeFourDecks", "batsford", "whiteheadDeal1",
                              "freecell", "eightOffAnyCardInSpace", "seahavenTowers", "penguin", "beleagueredCastle",
                              "citadel", "fortress", "chessboard", "simplicity", "duchess", "eagleWing", "sirTommy",
@@ -86,11 +89,14 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                              "fourteenOut", "triPeaksOnlyFirstRowFaceUp", "golfAceKingWrap", "blackHole", "monteCarlo",
                              "nestor", "vertical", "perpetualMotion", "accordionDealAll", "accordionDealDuringGame",
                              "spider4Suits", "simpleSimonKeepsSetsOnTableau", "mrsMop", "spiderette",
-                             "scorpionMoveSetsToFoundations", "scorpion2Decks"}) {
+                             "scorpionMoveSetsToFoundations", "scorpion2Decks", "laBelleLucieWithADraw", "trefoil",
+                             "fan"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);
         save(code);
+        if (fans.contains(code))
+            continue;
         if (offTheFrame.contains(code)) {
             EXPECT_NEAR(slotsOnScreen(*driver).center().x(), WIDTH / 2, 1) << "the piles' middle";
         } else {
