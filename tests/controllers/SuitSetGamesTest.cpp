@@ -217,6 +217,40 @@ TEST_F(SuitSetGamesTest, ACompletedSuitLeavesWithTheMoveThatCompletedItAndComesB
     EXPECT_EQ(driver->invariantViolations(), QString());
 }
 
+// Taking the ace of clubs off the hearts completes two suits with one move:
+// the clubs where it lands and the hearts it leaves bare. Both go home with
+// that move, and its undo brings both back.
+TEST_F(SuitSetGamesTest, AMoveThatCompletesTwoSetsSendsBothHome)
+{
+    for (const bool animate : {false, true}) {
+        SCOPED_TRACE(animate ? "animated" : "at once");
+        CardEngine *table = deal(QStringLiteral("simpleSimonMoveSetsToFoundations"));
+        Line *columns = driver->columns();
+        Card *ace = nullptr;
+        {
+            HandLayout layout(*driver);
+            layout.putRun(QStringLiteral("Club"), 2, columns, 0);
+            layout.putRun(QStringLiteral("Heart"), 1, columns, 1);
+            ace = layout.take(QStringLiteral("AC"));
+            layout.put(ace, columns, 1);
+            for (int pile = 2; Card *card = layout.takeAny(); pile = pile == 9 ? 2 : pile + 1)
+                layout.put(card, columns, pile);
+        }
+        table->showAnimations = animate;
+        ASSERT_TRUE(driver->drag(ace, columns, 0));
+        driver->settle();
+        EXPECT_EQ(pileText(QStringLiteral("foundation0")).left(2), QStringLiteral("KH"));
+        EXPECT_EQ(pileText(QStringLiteral("foundation2")).left(2), QStringLiteral("KC"));
+        EXPECT_EQ(table->score, 26);
+        table->undo();
+        driver->settle();
+        EXPECT_EQ(columns->getPlaceholder(0).length(), 12);
+        EXPECT_EQ(columns->getPlaceholder(1).length(), 14);
+        EXPECT_EQ(table->score, 0);
+        EXPECT_EQ(driver->invariantViolations(), QString());
+    }
+}
+
 TEST_F(SuitSetGamesTest, ARunOfMixedSuitsStaysOnTheTable)
 {
     std::map<int, QString> mixed = HEARTS_IN_TWO_RUNS;
