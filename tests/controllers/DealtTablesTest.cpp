@@ -224,15 +224,15 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"spider1Suit", "stock 50/0 | columns 6/1 6/1 6/1 6/1 5/1 5/1 5/1 5/1 5/1 5/1 | foundations 0 0 0 0 0 0 0 0"},
     {"spider2Suits", "stock 50/0 | columns 6/1 6/1 6/1 6/1 5/1 5/1 5/1 5/1 5/1 5/1 | foundations 0 0 0 0 0 0 0 0"},
     {"spider4Suits", "stock 50/0 | columns 6/1 6/1 6/1 6/1 5/1 5/1 5/1 5/1 5/1 5/1 | foundations 0 0 0 0 0 0 0 0"},
-    {"simpleSimonKeepsSetsOnTableau", "stock 0/0 | columns 8/8 8/8 8/8 7/7 6/6 5/5 4/4 3/3 2/2 1/1 | foundations "},
+    {"simpleSimonKeepsSetsOnTableau", "stock 0/0 | columns 8/8 8/8 8/8 7/7 6/6 5/5 4/4 3/3 2/2 1/1"},
     {"simpleSimonMoveSetsToFoundations",
      "stock 0/0 | columns 8/8 8/8 8/8 7/7 6/6 5/5 4/4 3/3 2/2 1/1 | foundations 0 0 0 0"},
     {"mrsMop", "stock 0/0 | columns 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 8/8 | foundations 0 0 0 0 0 0 0 0"},
     {"spiderette", "stock 24/0 | columns 1/1 2/1 3/1 4/1 5/1 6/1 7/1 | foundations 0 0 0 0"},
     {"willOTheWisp", "stock 31/0 | columns 3/1 3/1 3/1 3/1 3/1 3/1 3/1 | foundations 0 0 0 0"},
-    {"scorpionKeepsSetsOnTableau", "stock 3/0 | columns 7/4 7/4 7/4 7/4 7/7 7/7 7/7 | foundations "},
+    {"scorpionKeepsSetsOnTableau", "stock 3/0 | columns 7/4 7/4 7/4 7/4 7/7 7/7 7/7"},
     {"scorpionMoveSetsToFoundations", "stock 3/0 | columns 7/4 7/4 7/4 7/4 7/7 7/7 7/7 | foundations 0 0 0 0"},
-    {"scorpion2Decks", "stock 0/0 | columns 11/7 11/7 11/7 11/7 10/6 10/10 10/10 10/10 10/10 10/10 | foundations "},
+    {"scorpion2Decks", "stock 0/0 | columns 11/7 11/7 11/7 11/7 10/6 10/10 10/10 10/10 10/10 10/10"},
     {"laBelleLucieStandard", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
                              " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
     {"laBelleLucieWithADraw", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
