@@ -100,6 +100,7 @@ void CardDealer::continueOrEnd(bool over)
 {
     CardEngine &e = m_engine;
     if (over) {
+        m_runInProgress = false;
         e.addTimer->stop();
         // The run is whole now; with animations its last landing tests it.
         if (Card::NUMBER_OF_CARDS_MOVING() == 0)
@@ -157,6 +158,7 @@ void CardDealer::startReadd(bool newStep)
     e.currentColumnNumber = 0;
     e.currentRowNumber = 0;
     e.addMode = CardEngine::READD;
+    m_runInProgress = true;
     if (e.showAnimations) {
         e.addTimer->start();
         return;
@@ -211,22 +213,39 @@ void CardDealer::glowStockSlot(Placeholder *slot)
     slot->highlighted = true;
 }
 
-void CardDealer::redeal(const PointerEvent &event, Line *source, int pile)
+Placeholder *CardDealer::redealSlot(const PointerEvent &event)
 {
     CardEngine &e = m_engine;
     if (e.previouslySelectedCards) {
         e.removeHighlightFromPreviouslySelectedCards();
         e.previouslySelectedCards.reset();
-        return;
+        return nullptr;
     }
+    // A glow left from before a pause, a landing or the win does not redeal.
     auto *slot = qobject_cast<Placeholder *>(event.target);
-    if (!slot || !slot->highlighted)
-        return;
-    CardEngine::ActionScope turnBack(e);
+    const bool open = e.allowInteraction() && Card::NUMBER_OF_CARDS_MOVING() == 0;
+    return open && slot && slot->highlighted ? slot : nullptr;
+}
+
+void CardDealer::beginRedeal(const PointerEvent &event, Placeholder *slot)
+{
+    CardEngine &e = m_engine;
     e.onAnyPlaceholderMouseOut(event);
     e.clearUndoArray();
     e.addUndoCardTurnoverPile();
     ++e.numberOfRedeals;
+    slot->hideHighlight();
+    slot->highlighted = false;
+}
+
+void CardDealer::redeal(const PointerEvent &event, Line *source, int pile)
+{
+    CardEngine &e = m_engine;
+    Placeholder *slot = redealSlot(event);
+    if (!slot)
+        return;
+    CardEngine::ActionScope turnBack(e);
+    beginRedeal(event, slot);
     Line *stock = e.turnoverPile;
     stock->updateInfo(0); // also when the pile turned back is empty
     if (source) {
@@ -236,7 +255,22 @@ void CardDealer::redeal(const PointerEvent &event, Line *source, int pile)
         }
     }
     e.moveCardsToFrontOfView(stock->getPlaceholder(0));
-    slot->hideHighlight();
-    slot->highlighted = false;
     e.playMoveSound(stock->getPlaceholder(0).tailItem());
+}
+
+void CardDealer::gather(const PointerEvent &event, const ListHead<Card *> &cards)
+{
+    CardEngine &e = m_engine;
+    Placeholder *slot = redealSlot(event);
+    if (!slot)
+        return;
+    CardEngine::ActionScope run(e);
+    beginRedeal(event, slot);
+    e.addRemoveList = cards;
+    e.addMode = CardEngine::REMOVE;
+    m_runInProgress = true;
+    if (e.showAnimations)
+        e.addTimer->start();
+    else
+        e.onAddTimer();
 }

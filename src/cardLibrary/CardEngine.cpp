@@ -603,6 +603,21 @@ void CardEngine::turnBackOntoStock(const PointerEvent &event, Line *source, int 
     m_dealer->redeal(event, source, pile);
 }
 
+void CardEngine::gatherIntoStock(const PointerEvent &event, const Cards &cards)
+{
+    m_dealer->gather(event, cards);
+}
+
+void CardEngine::continueOrEndAddRun(bool over)
+{
+    m_dealer->continueOrEnd(over);
+}
+
+bool CardEngine::addRunInProgress() const
+{
+    return m_dealer->runInProgress();
+}
+
 // --- the player's moves ---------------------------------------------------------
 
 void CardEngine::onCardMouseOver(const PointerEvent &event)

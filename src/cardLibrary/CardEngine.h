@@ -230,6 +230,18 @@ protected:
     Card *takeTopCardOffStock();
     void firstAnimationCompleteSetupCards();
 
+    // The redeal of a game that gathers its cards back onto the stock: clicked on
+    // the glowing stock slot, one new undo step with the redeal's record, the redeal
+    // counted, and "remove" steps taking the cards (each pile's from the top down)
+    // onto the stock. The rules class deals them out again when they are all there.
+    void gatherIntoStock(const PointerEvent &event, const Cards &cards);
+    // Ends a rules class's own timed run ("remove", "readd" or its own steps) when it
+    // is over, with the outcome test once no card moves; else, without animations,
+    // takes the next step at once.
+    void continueOrEndAddRun(bool over);
+    // Whether a gathering or a dealing-out to every pile is under way, with or without animations.
+    bool addRunInProgress() const;
+
     // Input helpers the rules classes use.
     void removeHighlightFromPreviouslySelectedCards();
     // The redeal of a press on the stock's slot (updateTurnoverPile), turning back
