@@ -5,18 +5,23 @@
 #include "controllers/AcesUpController.h"
 #include "controllers/AgnesBernauerController.h"
 #include "controllers/AgnesSorelController.h"
+#include "controllers/AmazonsController.h"
 #include "controllers/AmericanToadController.h"
+#include "controllers/AuldLangSyneController.h"
 #include "controllers/BakersDozenController.h"
 #include "controllers/BeleagueredCastleController.h"
 #include "controllers/BisleyController.h"
 #include "controllers/BlackHoleController.h"
 #include "controllers/BlindPatienceController.h"
 #include "controllers/BowlingController.h"
+#include "controllers/BristolController.h"
+#include "controllers/CalculationController.h"
 #include "controllers/CanfieldController.h"
 #include "controllers/ChameleonController.h"
 #include "controllers/CitadelController.h"
 #include "controllers/ColoursController.h"
 #include "controllers/CribbageSquareController.h"
+#include "controllers/CruelController.h"
 #include "controllers/DeucesController.h"
 #include "controllers/DuchessController.h"
 #include "controllers/EagleWingController.h"
@@ -64,6 +69,7 @@
 #include "controllers/SirTommyController.h"
 #include "controllers/SpiderController.h"
 #include "controllers/SpideretteController.h"
+#include "controllers/StalactitesController.h"
 #include "controllers/StorehouseController.h"
 #include "controllers/StrategyController.h"
 #include "controllers/SultanController.h"
@@ -108,7 +114,9 @@ const std::vector<Registration> &registrations()
         {"agnesBernauer", [] { return rules<AgnesBernauerController>(); }},
         {"agnesSorel", [] { return rules<AgnesSorelController>(); }},
         {"aliBaba", [] { return rules<FortyThievesController>(false, false, 10); }},
+        {"amazons", [] { return rules<AmazonsController>(); }},
         {"americanToad", [] { return rules<AmericanToadController>(); }},
+        {"auldLangSyne", [] { return rules<AuldLangSyneController>(true); }},
         {"bakersDozen", [] { return rules<BakersDozenController>(true, false); }},
         {"bakersGame", [] { return rules<FreecellController>(false); }},
         {"batsford", [] { return rules<GargantuaController>(true); }},
@@ -119,6 +127,9 @@ const std::vector<Registration> &registrations()
         {"blindPatience", [] { return rules<BlindPatienceController>(); }},
         {"blondesAndBrunettes", [] { return rules<QueenOfItalyController>(true, 9, 10, true); }},
         {"bowling", [] { return rules<BowlingController>(); }},
+        {"bristolFoundationsNotSuit", [] { return rules<BristolController>(false); }},
+        {"bristolFoundationsSuit", [] { return rules<BristolController>(true); }},
+        {"calculation", [] { return rules<CalculationController>(); }},
         {"canfield", [] { return rules<CanfieldController>(3); }},
         {"canfield2Decks", [] { return rules<VariegatedCanfieldController>(-1); }},
         {"castlesInSpain", [] { return rules<BakersDozenController>(false, true); }},
@@ -127,6 +138,7 @@ const std::vector<Registration> &registrations()
         {"citadel", [] { return rules<CitadelController>(); }},
         {"colours", [] { return rules<ColoursController>(); }},
         {"cribbageSquare", [] { return rules<CribbageSquareController>(); }},
+        {"cruel", [] { return rules<CruelController>(); }},
         {"deuces", [] { return rules<DeucesController>(true); }},
         {"duchess", [] { return rules<DuchessController>(); }},
         {"eagleWing", [] { return rules<EagleWingController>(); }},
@@ -203,12 +215,14 @@ const std::vector<Registration> &registrations()
         {"spider4Suits", [] { return rules<SpiderController>(4); }},
         {"spiderette", [] { return rules<SpideretteController>(); }},
         {"square", [] { return rules<DeucesController>(false); }},
+        {"stalactites", [] { return rules<StalactitesController>(); }},
         {"storehouse", [] { return rules<StorehouseController>(); }},
         {"strategy", [] { return rules<StrategyController>(); }},
         {"streets", [] { return rules<FortyThievesController>(true, true, 10); }},
         {"streetsAndAlleys", [] { return rules<BeleagueredCastleController>(true); }},
         {"sultan", [] { return rules<SultanController>(); }},
         {"superFlowerGarden", [] { return rules<LaBelleLucieController>(false, false, false); }},
+        {"tamOShanter", [] { return rules<AuldLangSyneController>(false); }},
         {"thirteens", [] { return rules<ThirteensController>(); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
         {"trefoil", [] { return rules<LaBelleLucieController>(true, false, true); }},
@@ -265,19 +279,13 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
     // arguments as the table row will pass them. Rows only ever leave this list.
     static const std::vector<PendingRules> pending = {
         {"alhambra", "AlhambraController", ""},
-        {"amazons", "AmazonsController", ""},
-        {"auldLangSyne", "AuldLangSyneController", "true"},
         {"betsyRoss", "BetsyRossController", ""},
         {"brigade", "FlowerGardenController", "7"},
-        {"bristolFoundationsNotSuit", "BristolController", "false"},
-        {"bristolFoundationsSuit", "BristolController", "true"},
         {"busyAces", "BusyAcesController", ""},
-        {"calculation", "CalculationController", ""},
         {"carpetAcesFoundations", "CarpetController", "true"},
         {"carpetAcesNotFoundations", "CarpetController", "false"},
         {"contradance", "ContradanceController", ""},
         {"corners", "FourSeasonsController", "true, false"},
-        {"cruel", "CruelController", ""},
         {"czarina", "FourSeasonsController", "true, true"},
         {"easthaven", "EasthavenController", "1"},
         {"easthaven2Decks", "EasthavenController", "2"},
@@ -299,9 +307,7 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
         {"raglan", "KingAlbertController", "9, 6"},
         {"sixBySix", "SixBySixController", ""},
         {"somerset", "KingAlbertController", "10, 0"},
-        {"stalactites", "StalactitesController", ""},
         {"stonewall", "StonewallController", ""},
-        {"tamOShanter", "AuldLangSyneController", "false"},
         {"theSpark", "TheSparkController", ""},
         {"thirtySix", "ThirtySixController", ""},
         {"westcliff", "WestcliffController", ""},

@@ -9,17 +9,6 @@ class BaseCardGamesTest : public RulesFixture
 {
 protected:
     int stockCount() const { return driver->stock()->getPlaceholder(0).length(); }
-    // Clicks a face-up card and answers whether that counted a move.
-    bool clickCounts(const QString &notation)
-    {
-        Card *card = faceUpCard(notation);
-        EXPECT_NE(card, nullptr) << "no face-up " << notation.toStdString() << "\n" << driver->dump().toStdString();
-        const int moves = engine->moves;
-        driver->click(card);
-        driver->settle();
-        EXPECT_EQ(driver->invariantViolations(), QString());
-        return engine->moves != moves;
-    }
 };
 
 // Simplicity deals index 0 to a foundation, 1 to 6 to the upper row and 7 to

@@ -566,6 +566,29 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
     {"EagleWingController", [](CardEngine &engine, const QString &arguments) {
          return arguments.isEmpty() && engine.maxRedeals == 2;
      }},
+    {"StalactitesController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"BristolController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         const Line *first = table.driver.foundation(0);
+         return engine.maxRedeals == 0 && table.driver.columns()->numberOfPlaceholders == 3
+                && first->restrictedSuits.size() == (flag(arguments) ? 1 : 4);
+     }},
+    {"CalculationController", [](CardEngine &engine, const QString &arguments) {
+         return arguments.isEmpty() && engine.maxRedeals == 0;
+     }},
+    {"AuldLangSyneController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return engine.maxRedeals == 0 && table.cardsOnFoundations() == (flag(arguments) ? 4 : 0);
+     }},
+    {"AmazonsController", [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.allCardsRandom->size() == 28;
+     }},
+    {"CruelController", [](CardEngine &engine, const QString &arguments) {
+         return arguments.isEmpty() && engine.maxRedeals == -1;
+     }},
     {"SeahavenTowersController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     // Twenty cards, the ace to ten of spades and of clubs: ten pins, ten balls.
     {"BowlingController",

@@ -248,6 +248,16 @@ const std::vector<DealtTable> DEALT_TABLES = {
                   " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
     {"fan", "stock 0/0 | slots0 3/3 3/3 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3 3/3 3/3"
             " | slots2 3/3 3/3 3/3 3/3 3/3 1/1 | foundations 0 0 0 0"},
+    {"stalactites", "stock 0/0 | columns 6/6 6/6 6/6 6/6 6/6 6/6 6/6 6/6 | slots0 0/0 0/0 | foundations 1 1 1 1"},
+    {"bristolFoundationsNotSuit", "stock 25/0 | columns 1/1 1/1 1/1 | slots0 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3"
+                                  " | foundations 0 0 0 0"},
+    {"bristolFoundationsSuit", "stock 25/0 | columns 1/1 1/1 1/1 | slots0 3/3 3/3 3/3 3/3 | slots1 3/3 3/3 3/3 3/3"
+                               " | foundations 0 0 0 0"},
+    {"calculation", "stock 47/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 | foundations 1 1 1 1"},
+    {"auldLangSyne", "stock 44/0 | columns 1/1 1/1 1/1 1/1 | foundations 1 1 1 1"},
+    {"tamOShanter", "stock 48/0 | columns 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
+    {"amazons", "stock 24/0 | columns 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
+    {"cruel", "stock 0/0 | slots0 4/4 4/4 4/4 4/4 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4 | foundations 1 1 1 1"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -411,7 +421,10 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         std::vector<std::pair<Card *, Line *>> homes;
         for (Line *line : foundations) {
             QString suit = line->restrictedSuits.size() == 1 ? line->restrictedSuits.first() : QString();
-            const int size = line->maxNumberOfCards == -1 ? perFoundation : line->maxNumberOfCards;
+            // The stripped pack's suits (ace, 7 to queen) fill their foundations before the card limit.
+            const bool stripped = line->buildMoveStackNumbersOption == Line::ACE_SEVEN_INCREASING_NUMBERS;
+            const int size = stripped ? perFoundation
+                                      : line->maxNumberOfCards == -1 ? perFoundation : line->maxNumberOfCards;
             // From the ace of its suit up in alternating colours, where it is not built in one suit.
             const bool alternating = line->buildStackOption == Line::ALTERNATING_COLOURS;
             int rank = line->cardInSpace();

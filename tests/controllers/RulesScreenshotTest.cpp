@@ -77,7 +77,8 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                                     QStringLiteral("limited"), QStringLiteral("square"), QStringLiteral("faerieQueen"),
                                     QStringLiteral("salicLaw"), QStringLiteral("glencoe"),
                                     QStringLiteral("yukon2Decks9Columns"), QStringLiteral("sevenDevils"),
-                                    QStringLiteral("monteCarlo")};
+                                    QStringLiteral("monteCarlo"),
+                                    QStringLiteral("auldLangSyne"), QStringLiteral("amazons")};
     const QSet<QString> fans{QStringLiteral("laBelleLucieWithADraw"), QStringLiteral("trefoil"), QStringLiteral("fan")};
     for (const char *name : {"klondikeDeal1", "klondikeThreeDecks", "klondikeFourDecks", "batsford", "whiteheadDeal1",
                              "freecell", "eightOffAnyCardInSpace", "seahavenTowers", "penguin", "beleagueredCastle",
@@ -90,7 +91,9 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                              "nestor", "vertical", "perpetualMotion", "accordionDealAll", "accordionDealDuringGame",
                              "spider4Suits", "simpleSimonKeepsSetsOnTableau", "mrsMop", "spiderette",
                              "scorpionMoveSetsToFoundations", "scorpion2Decks", "laBelleLucieWithADraw", "trefoil",
-                             "fan"}) {
+                             "fan",
+                             "stalactites", "bristolFoundationsSuit", "calculation", "auldLangSyne", "amazons",
+                             "cruel"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);

@@ -471,6 +471,19 @@ void RulesFixture::checkWins(const std::vector<WinningCase> &cases, int score)
     }
 }
 
+bool RulesFixture::clickCounts(const QString &notation)
+{
+    Card *card = faceUpCard(notation);
+    EXPECT_NE(card, nullptr) << "no face-up " << notation.toStdString() << "\n" << driver->dump().toStdString();
+    if (!card)
+        return false;
+    const int moves = engine->moves;
+    driver->click(card);
+    driver->settle();
+    EXPECT_EQ(driver->invariantViolations(), QString());
+    return engine->moves != moves;
+}
+
 Steps eachOnto(const QString &cards, const QString &target)
 {
     Steps steps;

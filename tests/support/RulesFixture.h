@@ -178,4 +178,6 @@ protected:
     // Each case with animations off and on: the game is won once, never lost,
     // and closed to input, with every card but those left on the table scored.
     void checkWins(const std::vector<WinningCase> &cases, int score = 52);
+    // Clicks a face-up card and answers whether that counted a move.
+    bool clickCounts(const QString &notation);
 };

@@ -1,0 +1,89 @@
+#include "controllers/CruelController.h"
+
+#include "cardLibrary/Card.h"
+#include "controllers/StockRigging.h"
+#include "controllers/TableauGathering.h"
+
+namespace {
+constexpr int PILES_PER_ROW = 6;
+constexpr int CARDS_PER_PILE = 4;
+} // namespace
+
+void CruelController::setupSubclass()
+{
+    addTurnoverPile(247, 73, true, false);
+    addTemporarySlotsLocal(247, 193);
+    addTemporarySlotsLocal(247, 313);
+    addFinalSlots(409, 73, 10, Line::HORIZONTAL);
+}
+
+void CruelController::addTemporarySlotsLocal(qreal x, qreal y)
+{
+    addTemporarySlots(Line::STACK, Line::HORIZONTAL, Line::ALLOW_NO_CARDS_AT_POSITION, Line::SAME_SUIT,
+                      Line::CANNOT_MOVE_MORE_THAN_ONE_CARD, 10, PILES_PER_ROW, Line::FLIP_OVER_ALL_CARDS, x, y);
+}
+
+void CruelController::randomizeCardOrder()
+{
+    CardEngine::randomizeCardOrder();
+    StockRigging::putOnTop(turnoverPile,
+                           StockRigging::takeOut(
+                               turnoverPile, [](const Card *card) { return card->number == 1; },
+                               static_cast<int>(suits.size())));
+}
+
+void CruelController::addCardStart(int index, Card *card)
+{
+    if (index < suits.size()) {
+        addCardToFinalSlot(card);
+        return;
+    }
+    addCardToTemporarySlot(card, row, column);
+    advanceWhenFull(row, column);
+}
+
+void CruelController::advanceWhenFull(int &line, int &pile) const
+{
+    if (temporarySlots->getLine(line)->getPlaceholder(pile).length() < CARDS_PER_PILE)
+        return;
+    if (++pile == PILES_PER_ROW) {
+        pile = 0;
+        ++line;
+    }
+}
+
+void CruelController::updateTurnoverPile(const PointerEvent &event)
+{
+    gatherIntoStock(event, TableauGathering::order(temporarySlots->array));
+}
+
+void CruelController::onCardStoppedMoving(Card *card)
+{
+    if (addMode == REMOVE && TableauGathering::complete(card, turnoverPile, static_cast<int>(allCardsRandom->size()) - score))
+        addCardsFromTurnoverPileToEachColumn(false);
+    else if (!addRunInProgress()) // no automatic move takes a card out of a gathering or a deal
+        CardEngine::onCardStoppedMoving(card);
+}
+
+// The new deal hands the stock out in fours from the first pile of the upper row.
+void CruelController::onAddTimerReadd()
+{
+    Card *card = turnoverPile->getPlaceholder(0).tailItem();
+    if (card && currentRowNumber < temporarySlots->numberOfLines()) {
+        turnoverPile->removeCardFromCurrentPosition(card);
+        moveCardToFrontOfView(card);
+        temporarySlots->getLine(currentRowNumber)->addCard(card, currentColumnNumber);
+        advanceWhenFull(currentRowNumber, currentColumnNumber);
+    }
+    continueOrEndAddRun(turnoverPile->getPlaceholder(0).isEmpty() || currentRowNumber >= temporarySlots->numberOfLines());
+}
+
+// Only the dealt table and the table a redeal leaves can be lost: between
+// redeals the player can always deal again.
+bool CruelController::checkIfLost()
+{
+    const bool dealt = undoNumber < 0;
+    const bool redealt = !dealt && undoNumber < undoArray.length() && !undoArray.at(undoNumber).empty()
+                         && undoArray.at(undoNumber).front()->action == UndoCard::REDUCE_NUMBER_OF_REDEALS;
+    return (dealt || redealt) && CardEngine::checkIfLost();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cardLibrary/CardEngine.h"
+
+// Cruel: the four aces start the foundations; the other 48 cards lie face up
+// in twelve piles of four in two rows, built down in suit one card at a time;
+// an empty pile stays empty. A click on the empty stock gathers the piles in
+// reading order and deals them out again in fours from the first pile,
+// without shuffling, as often as the player likes.
+class CruelController : public CardEngine
+{
+    Q_OBJECT
+
+protected:
+    void setupSubclass() override;
+    void randomizeCardOrder() override;
+    void addCardStart(int index, Card *card) override;
+    void updateTurnoverPile(const PointerEvent &event) override;
+    void onCardStoppedMoving(Card *card) override;
+    void onAddTimerReadd() override;
+    bool checkIfLost() override;
+
+private:
+    void addTemporarySlotsLocal(qreal x, qreal y);
+    // Moves the cursor on once the pile it points at holds its four cards.
+    void advanceWhenFull(int &row, int &column) const;
+
+    // The pile of the first deal that takes the next card.
+    int row = 0;
+    int column = 0;
+};

@@ -1,0 +1,160 @@
+#include "support/DeckOrder.h"
+#include "support/RulesFixture.h"
+
+#include "support/CardNotation.h"
+
+#include "cardLibrary/Card.h"
+#include "controllers/ControllerFactory.h"
+
+#include <QSignalSpy>
+
+#include <utility>
+
+namespace {
+
+// Cruel puts the four aces on the foundations, then deals the other cards in
+// fours, pile by pile, upper row first: with the aces at deal indices 0 to 3,
+// pile p (0 to 5 the upper row, 6 to 11 the lower) gets indices 4p + 4 to
+// 4p + 7, its top card 4p + 7.
+class CruelGamesTest : public RulesFixture
+{
+protected:
+    // The piles, upper row then lower row, each as its cards joined by blanks, piles by " | ".
+    QString rows() const
+    {
+        QStringList piles;
+        for (int line = 0; line < 2; ++line) {
+            for (int pile = 0; pile < 6; ++pile)
+                piles << pileText(QStringLiteral("slots%1.%2").arg(line).arg(pile));
+        }
+        return piles.join(QStringLiteral(" | "));
+    }
+    // Lays the table out as given: the foundations up to the named ranks, the piles from `piles`.
+    void lay(const std::map<QString, int> &foundationTops, const std::map<QString, QString> &piles)
+    {
+        std::vector<Card *> cards = driver->allCards();
+        for (Card *card : cards)
+            card->placeholders->removeCards({card});
+        auto take = [&cards](const QString &notation) {
+            for (Card *&card : cards) {
+                if (card && CardNotation::write(card) == notation)
+                    return std::exchange(card, nullptr);
+            }
+            return static_cast<Card *>(nullptr);
+        };
+        for (int index = 0; Line *foundation = driver->foundation(index); ++index) {
+            const QString suit = foundation->restrictedSuits.first().left(1);
+            for (int rank = 1; rank <= foundationTops.at(suit); ++rank)
+                foundation->addCard(take(QStringLiteral("A23456789TJQK").mid(rank - 1, 1) + suit), 0, false, -1, true,
+                                    false);
+        }
+        for (const auto &[name, text] : piles) {
+            int pile = 0;
+            Line *line = pileNamed(name, &pile);
+            for (const QString &notation : text.split(QLatin1Char(' ')))
+                line->addCard(take(notation), pile, false, -1, true, false);
+        }
+        // As the outcome test after a move would count it.
+        engine->score = 0;
+        for (int index = 0; Line *foundation = driver->foundation(index); ++index)
+            engine->score += foundation->getPlaceholder(0).length();
+        driver->settle();
+    }
+    void redeal()
+    {
+        driver->clickStock();
+        driver->settle();
+        EXPECT_EQ(driver->invariantViolations(), QString());
+    }
+};
+
+const std::map<int, QString> ACES = {{0, "AH"}, {1, "AD"}, {2, "AC"}, {3, "AS"}};
+// No top card fits another or a foundation: kings, jacks and nines of three suits, and 7H 5H.
+const std::map<int, QString> STUCK = DeckOrder::with(
+    ACES, {{7, "KH"}, {11, "3D"}, {15, "JD"}, {19, "9D"}, {23, "KC"}, {27, "JC"}, {31, "9C"}, {35, "KS"},
+           {39, "JS"}, {43, "9S"}, {47, "7H"}, {51, "5H"}});
+
+TEST_F(CruelGamesTest, AnEmptiedPileTakesNoCard)
+{
+    deal(QStringLiteral("cruel"),
+         DeckOrder::dealing(DeckOrder::with(ACES, {{4, "5H"}, {5, "4H"}, {6, "3H"}, {7, "2H"}, {11, "QH"}})));
+    play(join({eachOnto(QStringLiteral("2H 3H 4H 5H"), QStringLiteral("foundation0")),
+               {{"QH", "slots0.0", REFUSED}, {"5H", "slots0.0", REFUSED}}}));
+    Card *queen = faceUpCard(QStringLiteral("QH"));
+    driver->press(queen, true);
+    driver->release(queen, true);
+    driver->settle();
+    EXPECT_EQ(pileText(QStringLiteral("slots0.0")), QString()) << "nor by the send-home gesture";
+}
+
+TEST_F(CruelGamesTest, PilesAreBuiltDownInSuitOneCardAtATime)
+{
+    deal(QStringLiteral("cruel"), DeckOrder::dealing(DeckOrder::with(ACES, {{7, "9C"}, {11, "8C"}, {10, "7C"}, {15, "8D"}})));
+    play({{"8D", "slots0.0", REFUSED}, {"8C", "slots0.0", MOVES}, {"7C", "slots0.0", MOVES}, {"8C", "slots0.2", REFUSED}});
+}
+
+TEST_F(CruelGamesTest, ARedealGathersThePilesInReadingOrderAndDealsThemInFours)
+{
+    CardEngine *table = deal(QStringLiteral("cruel"));
+    lay({{"H", 10}, {"D", 10}, {"C", 10}, {"S", 12}},
+        {{"slots0.0", "JH QH"}, {"slots0.3", "KH"}, {"slots1.1", "JD QD KD"}, {"slots1.5", "JC QC KC KS"}});
+    const QString laid = rows();
+    redeal();
+    const QString redealt = rows();
+    EXPECT_EQ(redealt, QStringLiteral("JH QH KH JD | QD KD JC QC | KC KS |  |  |  |  |  |  |  |  | "));
+    EXPECT_EQ(table->moves, 1);
+    redeal();
+    EXPECT_EQ(rows(), redealt) << "a redeal with no move in between changes nothing";
+    EXPECT_EQ(table->moves, 2);
+    table->undo();
+    table->undo();
+    EXPECT_EQ(rows(), laid) << "each undo takes back a whole redeal";
+    table->redo();
+    EXPECT_EQ(rows(), redealt);
+    EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 0);
+}
+
+TEST_F(CruelGamesTest, NoCardGoesHomeByItselfInTheMiddleOfARedeal)
+{
+    // No top card goes home; the 2 of spades under the first pile's top comes up as the piles are gathered.
+    std::unique_ptr<CardEngine> made = ControllerFactory().newInstanceForData(QStringLiteral("cruel"));
+    std::map<int, QString> order = STUCK;
+    order[11] = QStringLiteral("QH");
+    order[6] = QStringLiteral("2S");
+    made->allCardsRandom = DeckOrder::dealing(order);
+    made->moveCardsToFinalSlotsAutomatically = true;
+    made->showAnimations = true;
+    adopt(made.release());
+    driver->settle();
+    const QString dealt = rows();
+    redeal();
+    EXPECT_EQ(rows(), dealt);
+    EXPECT_EQ(engine->moves, 1);
+}
+
+TEST_F(CruelGamesTest, OnlyTheDealtOrARedealtTableIsLost)
+{
+    for (const bool oneMove : {false, true}) {
+        SCOPED_TRACE(oneMove ? "one move, then stuck" : "stuck as dealt");
+        std::unique_ptr<CardEngine> made = ControllerFactory().newInstanceForData(QStringLiteral("cruel"));
+        std::map<int, QString> order = STUCK;
+        if (oneMove) {
+            order[11] = QStringLiteral("QH"); // onto the king of hearts
+            order[10] = QStringLiteral("3C"); // what it leaves on top
+        }
+        made->allCardsRandom = DeckOrder::dealing(order);
+        QSignalSpy lost(made.get(), &CardEngine::gameLost);
+        adopt(made.release());
+        if (!oneMove) {
+            EXPECT_EQ(lost.count(), 1);
+            continue;
+        }
+        EXPECT_EQ(lost.count(), 0);
+        play({{"QH", "slots0.0", MOVES}});
+        EXPECT_EQ(lost.count(), 0) << "a redeal may still help";
+        redeal();
+        EXPECT_EQ(lost.count(), 1) << driver->dump().toStdString();
+    }
+}
+
+} // namespace
