@@ -67,7 +67,9 @@ void CardEngine::setup(bool withDeck)
     buildCardsOption = Line::CANNOT_BUILD_CARDS;
     if (columns && columns->buildStackOption != Line::CANNOT_BUILD_CARDS)
         buildCardsOption = columns->buildStackOption;
-    if (Line *first = temporarySlots->getLine(0); first && first->buildStackOption != Line::CANNOT_BUILD_CARDS)
+    // A pile that takes cards only into its space builds nothing: the columns' rule stands.
+    if (Line *first = temporarySlots->getLine(0); first && first->buildStackOption != Line::CANNOT_BUILD_CARDS
+                                                  && first->buildStackOption != Line::CANNOT_BUILD_CARDS_UNLESS_SPACE)
         buildCardsOption = first->buildStackOption;
 
     if (withDeck)

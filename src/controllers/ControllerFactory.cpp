@@ -6,39 +6,51 @@
 #include "controllers/AgnesBernauerController.h"
 #include "controllers/AgnesSorelController.h"
 #include "controllers/AmazonsController.h"
+#include "controllers/AlhambraController.h"
 #include "controllers/AmericanToadController.h"
 #include "controllers/AuldLangSyneController.h"
 #include "controllers/BakersDozenController.h"
 #include "controllers/BeleagueredCastleController.h"
+#include "controllers/BetsyRossController.h"
 #include "controllers/BisleyController.h"
 #include "controllers/BlackHoleController.h"
 #include "controllers/BlindPatienceController.h"
 #include "controllers/BowlingController.h"
 #include "controllers/BristolController.h"
 #include "controllers/CalculationController.h"
+#include "controllers/BusyAcesController.h"
 #include "controllers/CanfieldController.h"
+#include "controllers/CarpetController.h"
 #include "controllers/ChameleonController.h"
 #include "controllers/CitadelController.h"
 #include "controllers/ColoursController.h"
+#include "controllers/ContradanceController.h"
 #include "controllers/CribbageSquareController.h"
 #include "controllers/CruelController.h"
 #include "controllers/DeucesController.h"
 #include "controllers/DuchessController.h"
 #include "controllers/EagleWingController.h"
+#include "controllers/EasthavenController.h"
 #include "controllers/EightOffController.h"
 #include "controllers/FaerieQueenController.h"
 #include "controllers/FanController.h"
+#include "controllers/FlowerGardenController.h"
+#include "controllers/FollowingController.h"
 #include "controllers/FortressController.h"
+#include "controllers/FortunesFavorController.h"
 #include "controllers/FortyThievesController.h"
+#include "controllers/FourSeasonsController.h"
 #include "controllers/FourteenOutController.h"
 #include "controllers/FreecellController.h"
 #include "controllers/GargantuaController.h"
+#include "controllers/GermanPatienceController.h"
 #include "controllers/GolfController.h"
 #include "controllers/GoodMeasureController.h"
 #include "controllers/GrandfathersClockController.h"
 #include "controllers/IndianController.h"
 #include "controllers/IntrigueController.h"
 #include "controllers/JubileeController.h"
+#include "controllers/KingAlbertController.h"
 #include "controllers/KlondikeController.h"
 #include "controllers/LaBelleLucieController.h"
 #include "controllers/LadyBettyController.h"
@@ -47,11 +59,14 @@
 #include "controllers/LucasController.h"
 #include "controllers/MariaController.h"
 #include "controllers/MarthaController.h"
+#include "controllers/MissMilliganController.h"
 #include "controllers/MonteCarloController.h"
 #include "controllers/MoojubController.h"
 #include "controllers/MrsMopController.h"
+#include "controllers/MountOlympusController.h"
 #include "controllers/NestorController.h"
 #include "controllers/OsmosisController.h"
+#include "controllers/PasSeulController.h"
 #include "controllers/PenguinController.h"
 #include "controllers/PerpetualMotionController.h"
 #include "controllers/PokerSquareController.h"
@@ -70,13 +85,18 @@
 #include "controllers/SpiderController.h"
 #include "controllers/SpideretteController.h"
 #include "controllers/StalactitesController.h"
+#include "controllers/SixBySixController.h"
+#include "controllers/StonewallController.h"
 #include "controllers/StorehouseController.h"
 #include "controllers/StrategyController.h"
 #include "controllers/SultanController.h"
+#include "controllers/TheSparkController.h"
 #include "controllers/ThirteensController.h"
+#include "controllers/ThirtySixController.h"
 #include "controllers/ThumbAndPouchController.h"
 #include "controllers/TriPeaksController.h"
 #include "controllers/VariegatedCanfieldController.h"
+#include "controllers/WestcliffController.h"
 #include "controllers/WhiteheadController.h"
 #include "controllers/WillOTheWispController.h"
 #include "controllers/WindmillController.h"
@@ -113,6 +133,7 @@ const std::vector<Registration> &registrations()
         {"acesUp", [] { return rules<AcesUpController>(); }},
         {"agnesBernauer", [] { return rules<AgnesBernauerController>(); }},
         {"agnesSorel", [] { return rules<AgnesSorelController>(); }},
+        {"alhambra", [] { return rules<AlhambraController>(); }},
         {"aliBaba", [] { return rules<FortyThievesController>(false, false, 10); }},
         {"amazons", [] { return rules<AmazonsController>(); }},
         {"americanToad", [] { return rules<AmericanToadController>(); }},
@@ -121,6 +142,7 @@ const std::vector<Registration> &registrations()
         {"bakersGame", [] { return rules<FreecellController>(false); }},
         {"batsford", [] { return rules<GargantuaController>(true); }},
         {"beleagueredCastle", [] { return rules<BeleagueredCastleController>(false); }},
+        {"betsyRoss", [] { return rules<BetsyRossController>(); }},
         {"bisley12Columns", [] { return rules<BisleyController>(12); }},
         {"bisley13Columns", [] { return rules<BisleyController>(13); }},
         {"blackHole", [] { return rules<BlackHoleController>(); }},
@@ -130,30 +152,46 @@ const std::vector<Registration> &registrations()
         {"bristolFoundationsNotSuit", [] { return rules<BristolController>(false); }},
         {"bristolFoundationsSuit", [] { return rules<BristolController>(true); }},
         {"calculation", [] { return rules<CalculationController>(); }},
+        {"brigade", [] { return rules<FlowerGardenController>(7); }},
+        {"busyAces", [] { return rules<BusyAcesController>(); }},
         {"canfield", [] { return rules<CanfieldController>(3); }},
         {"canfield2Decks", [] { return rules<VariegatedCanfieldController>(-1); }},
+        {"carpetAcesFoundations", [] { return rules<CarpetController>(true); }},
+        {"carpetAcesNotFoundations", [] { return rules<CarpetController>(false); }},
         {"castlesInSpain", [] { return rules<BakersDozenController>(false, true); }},
         {"chameleon", [] { return rules<ChameleonController>(); }},
         {"chessboard", [] { return rules<FortressController>(true); }},
         {"citadel", [] { return rules<CitadelController>(); }},
         {"colours", [] { return rules<ColoursController>(); }},
+        {"contradance", [] { return rules<ContradanceController>(); }},
+        {"corners", [] { return rules<FourSeasonsController>(true, false); }},
         {"cribbageSquare", [] { return rules<CribbageSquareController>(); }},
         {"cruel", [] { return rules<CruelController>(); }},
+        {"czarina", [] { return rules<FourSeasonsController>(true, true); }},
         {"deuces", [] { return rules<DeucesController>(true); }},
         {"duchess", [] { return rules<DuchessController>(); }},
         {"eagleWing", [] { return rules<EagleWingController>(); }},
+        {"easthaven", [] { return rules<EasthavenController>(1); }},
+        {"easthaven2Decks", [] { return rules<EasthavenController>(2); }},
         {"eightOffAnyCardInSpace", [] { return rules<EightOffController>(false); }},
         {"eightOffOnlyKingInSpace", [] { return rules<EightOffController>(true); }},
         {"faerieQueen", [] { return rules<FaerieQueenController>(false); }},
         {"fallingStar", [] { return rules<QueenOfItalyController>(true, 8, 11, true); }},
         {"fan", [] { return rules<FanController>(); }},
+        {"flowerGarden", [] { return rules<FlowerGardenController>(6); }},
+        {"following", [] { return rules<FollowingController>(); }},
         {"fortress", [] { return rules<FortressController>(false); }},
+        {"fortunesFavor", [] { return rules<FortunesFavorController>(); }},
         {"fortyAndEight", [] { return rules<FortyThievesController>(false, true, 8); }},
         {"fortyThieves", [] { return rules<FortyThievesController>(false, true, 10); }},
+        {"fourSeasons", [] { return rules<FourSeasonsController>(false, true); }},
         {"fourteenOut", [] { return rules<FourteenOutController>(); }},
         {"freecell", [] { return rules<FreecellController>(true); }},
         {"gargantua", [] { return rules<GargantuaController>(false); }},
         {"generalsPatience", [] { return rules<QueenOfItalyController>(false, 9, 13, false); }},
+        {"germanPatienceNoRedeal", [] { return rules<GermanPatienceController>(0); }},
+        {"germanPatienceOneRedeal", [] { return rules<GermanPatienceController>(1); }},
+        {"giant", [] { return rules<MissMilliganController>(false); }},
         {"glencoe", [] { return rules<IntrigueController>(IntrigueController::ONLY_MOVE_WHEN_SAME_SUIT_QUEEN_BELOW); }},
         {"golfAceKingWrap", [] { return rules<GolfController>(GolfController::ALLOW); }},
         {"golfKingEndsSequence", [] { return rules<GolfController>(GolfController::KING_ENDS_SEQUENCE); }},
@@ -163,6 +201,7 @@ const std::vector<Registration> &registrations()
         {"indian", [] { return rules<IndianController>(); }},
         {"intrigue", [] { return rules<IntrigueController>(IntrigueController::ALWAYS_MOVE_TO_FOUNDATIONS); }},
         {"jubilee", [] { return rules<JubileeController>(); }},
+        {"kingAlbert", [] { return rules<KingAlbertController>(9, 7); }},
         {"klondikeDeal1", [] { return rules<KlondikeController>(1, 1); }},
         {"klondikeDeal3", [] { return rules<KlondikeController>(3, 1); }},
         {"klondikeFourDecks", [] { return rules<KlondikeController>(1, 4); }},
@@ -178,13 +217,16 @@ const std::vector<Registration> &registrations()
         {"maria", [] { return rules<MariaController>(true); }},
         {"martha", [] { return rules<MarthaController>(); }},
         {"midshipman", [] { return rules<MariaController>(false); }},
+        {"missMilligan", [] { return rules<MissMilliganController>(true); }},
         {"monteCarlo", [] { return rules<MonteCarloController>(); }},
         {"moojub", [] { return rules<MoojubController>(); }},
         {"mrsMop", [] { return rules<MrsMopController>(); }},
+        {"mountOlympus", [] { return rules<MountOlympusController>(); }},
         {"nestor", [] { return rules<NestorController>(8); }},
         {"numberTen", [] { return rules<RankAndFileController>(2); }},
         {"osmosisDeal1", [] { return rules<OsmosisController>(false, 1); }},
         {"osmosisDeal3", [] { return rules<OsmosisController>(false, 3); }},
+        {"pasSeul", [] { return rules<PasSeulController>(); }},
         {"peekDeal1", [] { return rules<OsmosisController>(true, 1); }},
         {"peekDeal3", [] { return rules<OsmosisController>(true, 3); }},
         {"penguin", [] { return rules<PenguinController>(); }},
@@ -193,6 +235,7 @@ const std::vector<Registration> &registrations()
         {"pokerSquareEnglish", [] { return rules<PokerSquareController>(true); }},
         {"pyramid", [] { return rules<PyramidController>(2); }},
         {"queenOfItaly", [] { return rules<QueenOfItalyController>(false, 9, 11, true); }},
+        {"raglan", [] { return rules<KingAlbertController>(9, 6); }},
         {"rainbow", [] { return rules<CanfieldController>(1); }},
         {"rankAndFile", [] { return rules<RankAndFileController>(1); }},
         {"russianRozavaruz", [] { return rules<YukonController>(false, 1, 7); }},
@@ -209,6 +252,8 @@ const std::vector<Registration> &registrations()
         {"simpleSimonMoveSetsToFoundations", [] { return rules<SimpleSimonController>(false); }},
         {"simplicity", [] { return rules<SimplicityController>(); }},
         {"sirTommy", [] { return rules<SirTommyController>(); }},
+        {"sixBySix", [] { return rules<SixBySixController>(); }},
+        {"somerset", [] { return rules<KingAlbertController>(10, 0); }},
         {"spanishPatience", [] { return rules<BakersDozenController>(true, true); }},
         {"spider1Suit", [] { return rules<SpiderController>(1); }},
         {"spider2Suits", [] { return rules<SpiderController>(2); }},
@@ -216,6 +261,7 @@ const std::vector<Registration> &registrations()
         {"spiderette", [] { return rules<SpideretteController>(); }},
         {"square", [] { return rules<DeucesController>(false); }},
         {"stalactites", [] { return rules<StalactitesController>(); }},
+        {"stonewall", [] { return rules<StonewallController>(); }},
         {"storehouse", [] { return rules<StorehouseController>(); }},
         {"strategy", [] { return rules<StrategyController>(); }},
         {"streets", [] { return rules<FortyThievesController>(true, true, 10); }},
@@ -223,13 +269,16 @@ const std::vector<Registration> &registrations()
         {"sultan", [] { return rules<SultanController>(); }},
         {"superFlowerGarden", [] { return rules<LaBelleLucieController>(false, false, false); }},
         {"tamOShanter", [] { return rules<AuldLangSyneController>(false); }},
+        {"theSpark", [] { return rules<TheSparkController>(); }},
         {"thirteens", [] { return rules<ThirteensController>(); }},
+        {"thirtySix", [] { return rules<ThirtySixController>(); }},
         {"thumbAndPouch", [] { return rules<ThumbAndPouchController>(); }},
         {"trefoil", [] { return rules<LaBelleLucieController>(true, false, true); }},
         {"triPeaksAllCardsFaceUp", [] { return rules<TriPeaksController>(true); }},
         {"triPeaksOnlyFirstRowFaceUp", [] { return rules<TriPeaksController>(false); }},
         {"variegatedCanfield", [] { return rules<VariegatedCanfieldController>(2); }},
         {"vertical", [] { return rules<NestorController>(7); }},
+        {"westcliff", [] { return rules<WestcliffController>(); }},
         {"whiteheadDeal1", [] { return rules<WhiteheadController>(1); }},
         {"whiteheadDeal3", [] { return rules<WhiteheadController>(3); }},
         {"willOTheWisp", [] { return rules<WillOTheWispController>(); }},
@@ -278,39 +327,10 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
     // Codes whose rules class does not exist yet: nameCode, class, constructor
     // arguments as the table row will pass them. Rows only ever leave this list.
     static const std::vector<PendingRules> pending = {
-        {"alhambra", "AlhambraController", ""},
-        {"betsyRoss", "BetsyRossController", ""},
-        {"brigade", "FlowerGardenController", "7"},
-        {"busyAces", "BusyAcesController", ""},
-        {"carpetAcesFoundations", "CarpetController", "true"},
-        {"carpetAcesNotFoundations", "CarpetController", "false"},
-        {"contradance", "ContradanceController", ""},
-        {"corners", "FourSeasonsController", "true, false"},
-        {"czarina", "FourSeasonsController", "true, true"},
-        {"easthaven", "EasthavenController", "1"},
-        {"easthaven2Decks", "EasthavenController", "2"},
-        {"flowerGarden", "FlowerGardenController", "6"},
         {"fly", "FrogController", "true"},
-        {"following", "FollowingController", ""},
-        {"fortunesFavor", "FortunesFavorController", ""},
-        {"fourSeasons", "FourSeasonsController", "false, true"},
         {"frog", "FrogController", "false"},
         {"gaps", "GapsController", ""},
-        {"germanPatienceNoRedeal", "GermanPatienceController", "0"},
-        {"germanPatienceOneRedeal", "GermanPatienceController", "1"},
-        {"giant", "MissMilliganController", "false"},
-        {"kingAlbert", "KingAlbertController", "9, 7"},
         {"maze", "MazeController", ""},
-        {"missMilligan", "MissMilliganController", "true"},
-        {"mountOlympus", "MountOlympusController", ""},
-        {"pasSeul", "PasSeulController", ""},
-        {"raglan", "KingAlbertController", "9, 6"},
-        {"sixBySix", "SixBySixController", ""},
-        {"somerset", "KingAlbertController", "10, 0"},
-        {"stonewall", "StonewallController", ""},
-        {"theSpark", "TheSparkController", ""},
-        {"thirtySix", "ThirtySixController", ""},
-        {"westcliff", "WestcliffController", ""},
     };
     return pending;
 }

@@ -27,4 +27,30 @@ void putOnTop(LineOfCardPlaceholders *stock, const std::vector<Card *> &cards)
         stock->addCard(card, 0, false, -1, false, false);
 }
 
+void stackTwoRanks(LineOfCardPlaceholders *stock, int under, int over, int each)
+{
+    int unders = 0;
+    int overs = 0;
+    const std::vector<Card *> taken = takeOut(
+        stock,
+        [&](const Card *card) {
+            if (card->number == under && unders < each)
+                return ++unders > 0;
+            if (card->number == over && overs < each)
+                return ++overs > 0;
+            return false;
+        },
+        2 * each);
+    std::vector<Card *> lower, upper;
+    for (Card *card : taken)
+        (card->number == under ? lower : upper).push_back(card);
+    putOnTop(stock, lower);
+    putOnTop(stock, upper);
+}
+
+void acesFirst(LineOfCardPlaceholders *stock, int count)
+{
+    putOnTop(stock, takeOut(stock, [](const Card *card) { return card->number == 1; }, count));
+}
+
 } // namespace StockRigging

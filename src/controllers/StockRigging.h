@@ -23,4 +23,13 @@ std::vector<Card *> takeOut(LineOfCardPlaceholders *stock, const std::function<b
 // top and is dealt first.
 void putOnTop(LineOfCardPlaceholders *stock, const std::vector<Card *> &cards);
 
+// Takes out the first `each` cards met of rank `under` and of rank `over`, then
+// puts those of `under` on top in the order met and those of `over` over them,
+// so that the cards of `over` are dealt first and those of `under` next.
+void stackTwoRanks(LineOfCardPlaceholders *stock, int under, int over, int each);
+
+// Takes out the first `count` aces met and puts them back on top in the order
+// met, the last met on top, so that they are dealt first.
+void acesFirst(LineOfCardPlaceholders *stock, int count);
+
 } // namespace StockRigging

@@ -88,6 +88,21 @@ protected:
     QSet<Card *> taken;
 };
 
+TEST_F(FoundationMovesTest, CardsSentHomeBeforeTheFirstStepCanBeUndone)
+{
+    // Enter, or a click that moves nothing but lets the automatic moves run, right after the deal.
+    start();
+    Card *ace = take(QStringLiteral("AH"));
+    moveTo(ace, driver->columns(), 0);
+    driver->settle();
+    const QString dealt = driver->piles();
+    engine->addAnyCardsPossibleToFinalSlots(false);
+    ASSERT_EQ(ace->placeholders, driver->foundation(0));
+    EXPECT_EQ(engine->undoNumber, 0) << "the cards make a step of their own";
+    engine->undo();
+    EXPECT_EQ(driver->piles(), dealt);
+}
+
 struct SafetyCase
 {
     const char *name;

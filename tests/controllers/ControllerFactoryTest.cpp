@@ -797,6 +797,134 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
      }},
     {"GoodMeasureController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
     {"MarthaController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    // Betsy Ross deals its four foundation bases, Following none.
+    {"BetsyRossController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.cardsOnFoundations() == 4 && engine.maxRedeals == 2;
+     }},
+    {"FollowingController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.cardsOnFoundations() == 0 && engine.maxRedeals == 1;
+     }},
+    {"TheSparkController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.foundations() == 8 && engine.maxRedeals == 0;
+     }},
+    {"MountOlympusController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.cardsOnFoundations() == 16 && table.driver.columns();
+     }},
+    {"ContradanceController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.cardsOnFoundations() == 16 && !table.driver.columns();
+     }},
+    // The refill shows once a cross pile is emptied; building, in the cross's rule and the bases dealt.
+    {"FourSeasonsController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         const bool fills = flag(given.value(0));
+         const bool builds = flag(given.value(1));
+         Dealt table(engine);
+         Line *top = table.driver.temporaryLine(0);
+         Card *card = table.driver.card(top);
+         card->placeholders->removeCards({card});
+         table.driver.waste()->addCard(card, 0, false, -1, true, false);
+         table.driver.settle();
+         table.cardsPerStockClick(); // a whole action, after which the refill runs
+         return table.cardsOnFoundations() == (builds ? 1 : 4)
+                && top->buildStackOption == (builds ? Line::ANY_COLOUR : Line::CANNOT_BUILD_CARDS)
+                && top->getPlaceholder(0).isEmpty() != fills;
+     }},
+    {"GermanPatienceController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.foundations() == 0 && engine.maxRedeals == arguments.toInt()
+                && table.driver.columns()->cardInSpace()
+                       == (arguments.toInt() == 0 ? Line::ALLOW_ALL_CARDS_AT_POSITION : Line::ALLOW_NO_CARDS_AT_POSITION);
+     }},
+    {"FlowerGardenController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         const int columns = arguments.toInt();
+         return table.driver.columns()->numberOfPlaceholders == columns
+                && table.cardsOnFoundations() == (columns == 7 ? 4 : 0);
+     }},
+    {"StonewallController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.driver.columns()->buildStackOption == Line::ALTERNATING_COLOURS;
+     }},
+    // Columns, reserve piles, and Raglan's aces.
+    {"KingAlbertController",
+     [](CardEngine &engine, const QString &arguments) {
+         const QStringList given = argumentsOf(arguments);
+         const int reserve = given.value(1).toInt();
+         Dealt table(engine);
+         return table.driver.columns()->numberOfPlaceholders == given.value(0).toInt()
+                && table.temporaryLines() == (reserve > 0 ? 1 : 0)
+                && (reserve == 0 || table.driver.temporaryLine(0)->numberOfPlaceholders == reserve)
+                && table.cardsOnFoundations() == (reserve == 6 ? 4 : 0);
+     }},
+    {"MissMilliganController",
+     [](CardEngine &engine, const QString &arguments) {
+         const bool kingsOnly = flag(arguments);
+         Dealt table(engine);
+         return table.temporaryLines() == (kingsOnly ? 1 : 0)
+                && table.driver.columns()->cardInSpace()
+                       == (kingsOnly ? Line::ALLOW_ONLY_KING_AT_POSITION : Line::ALLOW_ALL_CARDS_AT_POSITION);
+     }},
+    // Six by Six's stock deals onto the first column, Thirty Six's onto its waste.
+    {"SixBySixController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && !table.driver.waste() && table.driver.columns()->moveStackOption == Line::SAME_SUIT;
+     }},
+    {"ThirtySixController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.cardsPerStockClick() == 1;
+     }},
+    {"PasSeulController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.driver.columns()->numberOfPlaceholders == 6;
+     }},
+    {"WestcliffController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.driver.columns()->numberOfPlaceholders == 10;
+     }},
+    {"EasthavenController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return engine.allCardsRandom->size() == 52 * arguments.toInt()
+                && table.driver.columns()->numberOfPlaceholders == 6 + arguments.toInt();
+     }},
+    {"BusyAcesController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.foundations() == 8 && table.temporaryLines() == 2;
+     }},
+    {"FortunesFavorController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.cardsOnFoundations() == 4 && table.temporaryLines() == 2;
+     }},
+    {"CarpetController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return table.temporaryLines() == 4 && table.cardsOnFoundations() == (flag(arguments) ? 4 : 0);
+     }},
+    {"AlhambraController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.cardsOnFoundations() == 8 && engine.maxRedeals == 2;
+     }},
 };
 
 QString classNameOf(const CardEngine &engine)

@@ -258,6 +258,53 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"tamOShanter", "stock 48/0 | columns 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
     {"amazons", "stock 24/0 | columns 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
     {"cruel", "stock 0/0 | slots0 4/4 4/4 4/4 4/4 4/4 4/4 | slots1 4/4 4/4 4/4 4/4 4/4 4/4 | foundations 1 1 1 1"},
+    {"betsyRoss", "stock 43/0 | waste 1/1 | slots0 1/1 1/1 1/1 1/1 | foundations 1 1 1 1"},
+    {"following", "stock 46/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
+    // The Spark's second waste pile is its one-pile columns line.
+    {"theSpark", "stock 86/0 | waste 3/3 | columns 3/3 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1 1/1"
+                 " | foundations 0 0 0 0 0 0 0 0"},
+    {"mountOlympus", "stock 79/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"
+                     " | foundations 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"},
+    {"contradance", "stock 88/0 | waste 0/0 | foundations 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"},
+    // The king of spades goes up first and sets the base rank.
+    {"fourSeasons", "stock 46/0 | waste 0/0 | slots0 1/1 | slots1 1/1 | slots2 1/1 | slots3 1/1 | slots4 1/1"
+                    " | foundations 0 0 0 1"},
+    {"czarina", "stock 46/0 | waste 0/0 | slots0 1/1 | slots1 1/1 | slots2 1/1 | slots3 1/1 | slots4 1/1"
+                " | foundations 0 0 0 1"},
+    {"corners", "stock 43/0 | waste 0/0 | slots0 1/1 | slots1 1/1 | slots2 1/1 | slots3 1/1 | slots4 1/1"
+                " | foundations 1 1 1 1"},
+    {"germanPatienceNoRedeal", "stock 96/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"},
+    {"germanPatienceOneRedeal", "stock 96/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"},
+    {"flowerGarden", "stock 0/0 | columns 6/6 6/6 6/6 6/6 6/6 6/6"
+                     " | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
+    {"brigade", "stock 0/0 | columns 5/5 5/5 5/5 5/5 5/5 5/5 5/5"
+                " | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | foundations 1 1 1 1"},
+    {"stonewall", "stock 0/0 | columns 6/3 6/3 6/3 6/3 6/3 6/3"
+                  " | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
+    {"kingAlbert", "stock 0/0 | columns 9/9 8/8 7/7 6/6 5/5 4/4 3/3 2/2 1/1 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1"
+                   " | foundations 0 0 0 0"},
+    {"raglan", "stock 0/0 | columns 7/7 7/7 7/7 6/6 5/5 4/4 3/3 2/2 1/1 | slots0 1/1 1/1 1/1 1/1 1/1 1/1"
+               " | foundations 1 1 1 1"},
+    {"somerset", "stock 0/0 | columns 8/8 8/8 8/8 7/7 6/6 5/5 4/4 3/3 2/2 1/1 | foundations 0 0 0 0"},
+    {"missMilligan", "stock 96/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | slots0 0/0"
+                     " | foundations 0 0 0 0 0 0 0 0"},
+    {"giant", "stock 96/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | foundations 0 0 0 0 0 0 0 0"},
+    // The aces of spades, clubs and diamonds come before the 37th other card and go up.
+    {"sixBySix", "stock 13/0 | columns 6/6 6/6 6/6 6/6 6/6 6/6 | foundations 0 1 1 1"},
+    {"thirtySix", "stock 13/0 | waste 0/0 | columns 6/6 6/6 6/6 6/6 6/6 6/6 | foundations 0 1 1 1"},
+    {"pasSeul", "stock 46/0 | waste 0/0 | columns 1/1 1/1 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
+    {"westcliff", "stock 22/0 | waste 0/0 | columns 3/1 3/1 3/1 3/1 3/1 3/1 3/1 3/1 3/1 3/1 | foundations 0 0 0 0"},
+    {"easthaven", "stock 31/0 | columns 3/1 3/1 3/1 3/1 3/1 3/1 3/1 | foundations 0 0 0 0"},
+    {"easthaven2Decks", "stock 80/0 | columns 3/1 3/1 3/1 3/1 3/1 3/1 3/1 3/1 | foundations 0 0 0 0 0 0 0 0"},
+    {"busyAces", "stock 92/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1 1/1"
+                 " | foundations 0 0 0 0 0 0 0 0"},
+    {"fortunesFavor", "stock 36/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1 1/1"
+                      " | foundations 1 1 1 1"},
+    {"carpetAcesNotFoundations", "stock 32/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1"
+                                 " | slots2 1/1 1/1 1/1 1/1 1/1 | slots3 1/1 1/1 1/1 1/1 1/1 | foundations 0 0 0 0"},
+    {"carpetAcesFoundations", "stock 28/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1"
+                              " | slots2 1/1 1/1 1/1 1/1 1/1 | slots3 1/1 1/1 1/1 1/1 1/1 | foundations 1 1 1 1"},
+    {"alhambra", "stock 64/0 | waste 0/0 | columns 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 | foundations 1 1 1 1 1 1 1 1"},
 };
 
 class DealtTablesTest : public RulesFixture
@@ -326,17 +373,24 @@ const QSet<QString> WON_IN_THEIR_OWN_TESTS = {"blondesAndBrunettes", "fallingSta
 // card, in the games where the player chooses it before anything else.
 const std::map<QString, int> CHOSEN_BASE_CARD_IN_TEMPORARY_LINE = {{"chessboard", -1}, {"duchess", 0}};
 
-// The rank a foundation takes after `rank`: its step up or down, round the
-// corner between king and ace, or from the ace to the 7 in the stripped pack.
+// The rank a foundation takes after `rank`: its step up or down, or from the
+// ace to the 7 in the stripped pack; outside 1 to 13 where the step runs past
+// the king or the ace, for the caller to wrap or stop.
 int nextRank(const LineOfCardPlaceholders *foundation, int rank)
 {
     using Line = LineOfCardPlaceholders;
     if (foundation->buildMoveStackNumbersOption == Line::ACE_SEVEN_INCREASING_NUMBERS && rank == 1)
         return 7;
-    const int step = foundation->buildMoveStackNumbersOption == Line::DECREASING_NUMBERS
-                         ? -foundation->stackDifferenceNumber
-                         : foundation->stackDifferenceNumber;
-    return ((rank - 1 + step) % 13 + 13) % 13 + 1;
+    const bool down = foundation->buildMoveStackNumbersOption == Line::DECREASING_NUMBERS;
+    return rank + (down ? -1 : 1) * foundation->stackDifferenceNumber;
+}
+
+// The suit that follows in a foundation built in the rotation of suits.
+QString followingSuit(const QString &suit)
+{
+    using Line = LineOfCardPlaceholders;
+    static const QStringList ROTATION{Line::HEART, Line::CLUB, Line::DIAMOND, Line::SPADE};
+    return ROTATION.value((ROTATION.indexOf(suit) + 1) % ROTATION.size());
 }
 
 // The games whose deal rigs chosen cards onto the foundations first: each
@@ -377,17 +431,19 @@ const std::map<QString, std::vector<int>> FOUNDATION_ORDERS = {
     {QStringLiteral("jubilee"), {13, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6, 12}},
 };
 // Columns that take nothing up before the after-move check has seen the stock
-// and the waste spent: the last card lies on the waste.
-const QSet<QString> LAST_CARD_ON_THE_WASTE = {QStringLiteral("strategy")};
+// and the waste spent, and tables whose other piles give no card: the last card
+// lies on the waste.
+const QSet<QString> LAST_CARD_ON_THE_WASTE = {QStringLiteral("strategy"), QStringLiteral("betsyRoss"),
+                                              QStringLiteral("contradance")};
 
 // Every card goes onto the foundations as they stand after the deal (a base
-// card the player chooses chosen first), each from its start rank on by its
-// step and in its direction or in its own order, in its suit where it has one
-// or where it builds in one suit or colour, but the last, which lies on the
-// tableau with the cards that no foundation takes (the kings or queens that
-// open columns): playing it, by a drag or a click where the tableau only takes
-// clicks, wins the game. The games without foundations, or whose foundations take
-// no card by hand, are won in their own tests.
+// card the player chooses chosen first), each from its dealt base card or the
+// rank its empty slot takes, by its step and in its direction up to its size,
+// or in its own order, in its suit where it has one or where it builds in one
+// suit, one colour or the rotation of suits, but the last, which lies on the
+// tableau with the cards no foundation takes: playing it, by a drag or a click
+// where the tableau only takes clicks, wins the game. The games without
+// foundations are won in their own tests.
 TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
 {
     for (const QString &code : ControllerFactory::registeredCodes()) {
@@ -401,6 +457,17 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         if (const auto chosen = CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.find(code);
             chosen != CHOSEN_BASE_CARD_IN_TEMPORARY_LINE.end())
             d.click(d.card(chosen->second < 0 ? d.columns() : d.temporaryLine(chosen->second), 0));
+        std::vector<Line *> foundations;
+        std::map<Line *, int> starts;
+        for (Line *line : d.lines()) {
+            if (!line->groupOfPlaceholders || line != d.foundation(line->currentGroupPlaceholderNumber))
+                continue;
+            foundations.push_back(line);
+            const Card *base = line->getPlaceholder(0).headItem();
+            starts[line] = base ? base->number : line->cardInSpace();
+        }
+        if (foundations.empty())
+            continue;
         QSignalSpy won(table, &CardEngine::gameWon);
         std::vector<Card *> cards = d.allCards();
         for (Card *card : cards) {
@@ -408,13 +475,6 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
             if (card->showingBack())
                 card->turnover();
         }
-        std::vector<Line *> foundations;
-        for (Line *line : d.lines()) {
-            if (line->groupOfPlaceholders && line == d.foundation(line->currentGroupPlaceholderNumber))
-                foundations.push_back(line);
-        }
-        if (foundations.empty())
-            continue;
         const int perFoundation = static_cast<int>(cards.size() / foundations.size());
         const auto order = FOUNDATION_ORDERS.find(code);
         // The foundations' cards in order, each with its foundation.
@@ -423,14 +483,18 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
             QString suit = line->restrictedSuits.size() == 1 ? line->restrictedSuits.first() : QString();
             // The stripped pack's suits (ace, 7 to queen) fill their foundations before the card limit.
             const bool stripped = line->buildMoveStackNumbersOption == Line::ACE_SEVEN_INCREASING_NUMBERS;
-            const int size = stripped ? perFoundation
-                                      : line->maxNumberOfCards == -1 ? perFoundation : line->maxNumberOfCards;
+            const int size = stripped ? perFoundation : line->maxNumberOfCards == -1 ? 13 : line->maxNumberOfCards;
             // From the ace of its suit up in alternating colours, where it is not built in one suit.
             const bool alternating = line->buildStackOption == Line::ALTERNATING_COLOURS;
-            int rank = line->cardInSpace();
+            int rank = starts[line];
             for (int placed = 0; placed < size; ++placed, rank = nextRank(line, rank)) {
                 if (order != FOUNDATION_ORDERS.end())
                     rank = order->second.at(static_cast<size_t>(placed));
+                if (rank < 1 || rank > 13) {
+                    if (!line->allowKingAceWrap)
+                        break;
+                    rank = (rank + 12) % 13 + 1;
+                }
                 const bool ownColour = placed % 2 == 0;
                 auto found = std::find_if(cards.begin(), cards.end(), [&](Card *card) {
                     if (!card || card->number != rank)
@@ -442,6 +506,8 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
                 ASSERT_NE(found, cards.end()) << "no " << rank << " of " << suit.toStdString() << " left";
                 if (line->buildStackOption == Line::SAME_SUIT || line->buildStackOption == Line::SAME_COLOUR)
                     suit = (*found)->suit;
+                else if (line->buildStackOption == Line::SUIT_ROTATION)
+                    suit = followingSuit((*found)->suit);
                 homes.emplace_back(*found, line);
                 *found = nullptr;
             }
@@ -451,14 +517,15 @@ TEST_F(DealtTablesTest, EveryGameIsWonWhenItsLastCardGoesHome)
         homes.pop_back();
         for (const auto &[card, line] : homes)
             line->addCard(card, 0, false, -1, true, false);
-        // One left-over card a pile, then the last card on the first, or on the waste.
+        // One card a pile for the cards no foundation takes.
         Line *piles = d.columns() ? d.columns() : d.temporaryLine(0);
         int pile = 0;
         for (Card *card : cards) {
-            if (card)
-                piles->addCard(card, pile++, false, -1, true, false);
+            if (!card)
+                continue;
+            ASSERT_TRUE(piles && pile < piles->numberOfPlaceholders) << "no pile left for a card no foundation takes";
+            piles->addCard(card, pile++, false, -1, true, false);
         }
-        ASSERT_LE(pile, piles->numberOfPlaceholders);
         Line *tableau = LAST_CARD_ON_THE_WASTE.contains(code) ? d.waste() : piles;
         tableau->addCard(last, 0, false, -1, true, false);
         if (tableau->moveStackOption == Line::CANNOT_MOVE_CARDS)

@@ -9,6 +9,8 @@
 #include <QGraphicsScene>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 // What a player sees of a dealt table in a window of 1000 by 700, saved for a
@@ -106,6 +108,33 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
             // Within a unit: a layout whose extent is an odd number of units wide is centred on a half unit.
             EXPECT_NEAR(driver->stock()->parentItem()->x() + 485, WIDTH / 2, 1) << "the layout's middle";
         }
+    }
+}
+
+TEST_F(RulesScreenshotTest, BuilderTablesStandInTheMiddleOfTheWindow)
+{
+    // These layouts are not balanced about the middle of the 970-wide frame: they stand with their
+    // piles' middle at the window's.
+    const QSet<QString> offTheFrame{
+        QStringLiteral("theSpark"),  QStringLiteral("mountOlympus"),    QStringLiteral("contradance"),
+        QStringLiteral("germanPatienceOneRedeal"), QStringLiteral("missMilligan"), QStringLiteral("giant"),
+        QStringLiteral("westcliff"), QStringLiteral("easthaven2Decks"), QStringLiteral("busyAces"),
+        QStringLiteral("pasSeul")};
+    for (const char *name :
+         {"betsyRoss", "following", "theSpark", "mountOlympus", "contradance", "fourSeasons", "corners",
+          "germanPatienceOneRedeal", "flowerGarden", "brigade", "stonewall", "kingAlbert", "raglan",
+          "somerset", "missMilligan", "giant", "sixBySix", "thirtySix", "pasSeul", "westcliff", "easthaven",
+          "easthaven2Decks", "busyAces", "fortunesFavor", "carpetAcesNotFoundations", "alhambra"}) {
+        const QString code = QString::fromLatin1(name);
+        SCOPED_TRACE(name);
+        dealOnStage(code);
+        save(code);
+        if (code == QLatin1String("following")) // centred with its suit chart, which is no pile
+            EXPECT_EQ(driver->stock()->parentItem()->x(), std::floor(WIDTH / 2.0 - 763 / 2.0)) << "chart and piles";
+        else if (offTheFrame.contains(code))
+            EXPECT_NEAR(slotsOnScreen(*driver).center().x(), WIDTH / 2, 1) << "the piles' middle";
+        else
+            EXPECT_EQ(driver->stock()->parentItem()->x() + 485, WIDTH / 2) << "the layout's middle";
     }
 }
 
