@@ -585,6 +585,17 @@ void CardEngine::addCardsFromTurnoverPileToEachColumn(bool newStep)
     m_dealer->startReadd(newStep);
 }
 
+void CardEngine::runAddSteps(const QString &mode)
+{
+    addMode = mode;
+    if (showAnimations) {
+        addTimer->start();
+        return;
+    }
+    ActionScope steps(*this);
+    onAddTimer();
+}
+
 void CardEngine::cardsOnTurnoverPileMouseUp()
 {
     m_dealer->dealFromStock();

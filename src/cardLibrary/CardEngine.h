@@ -314,6 +314,9 @@ protected:
     virtual bool cardInColumnMouseUp() { return true; }
     virtual bool cardInTemporarySlotMouseUp() { return true; }
     virtual void addCardsFromTurnoverPileToEachColumn(bool newStep = true);
+    // Sets addMode and runs its steps: on the deal timer when animating, else
+    // every step at once as one action.
+    void runAddSteps(const QString &mode);
     virtual void onCardStoppedMoving(Card *card);
     virtual bool checkIfOtherFinalSlotsContainEnoughCards(Card *card);
     virtual void applySpecialUndo(UndoCard *record, bool isUndo) { Q_UNUSED(record) Q_UNUSED(isUndo) }

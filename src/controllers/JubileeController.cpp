@@ -3,7 +3,6 @@
 #include "cardLibrary/Card.h"
 #include "cardLibrary/Placeholder.h"
 #include "controllers/StockRigging.h"
-#include "library/utils/Timer.h"
 
 #include <algorithm>
 #include <array>
@@ -144,11 +143,5 @@ void JubileeController::updateTurnoverPile(const PointerEvent &event)
     ++numberOfRedeals;
     slot->hideHighlight();
     slot->highlighted = false;
-    addMode = REMOVE;
-    if (showAnimations) {
-        addTimer->start();
-        return;
-    }
-    ActionScope gather(*this);
-    onAddTimer();
+    runAddSteps(REMOVE);
 }
