@@ -42,6 +42,8 @@
 #include "controllers/FourSeasonsController.h"
 #include "controllers/FourteenOutController.h"
 #include "controllers/FreecellController.h"
+#include "controllers/FrogController.h"
+#include "controllers/GapsController.h"
 #include "controllers/GargantuaController.h"
 #include "controllers/GermanPatienceController.h"
 #include "controllers/GolfController.h"
@@ -60,6 +62,7 @@
 #include "controllers/MariaController.h"
 #include "controllers/MarthaController.h"
 #include "controllers/MissMilliganController.h"
+#include "controllers/MazeController.h"
 #include "controllers/MonteCarloController.h"
 #include "controllers/MoojubController.h"
 #include "controllers/MrsMopController.h"
@@ -180,6 +183,7 @@ const std::vector<Registration> &registrations()
         {"fan", [] { return rules<FanController>(); }},
         {"flowerGarden", [] { return rules<FlowerGardenController>(6); }},
         {"following", [] { return rules<FollowingController>(); }},
+        {"fly", [] { return rules<FrogController>(true); }},
         {"fortress", [] { return rules<FortressController>(false); }},
         {"fortunesFavor", [] { return rules<FortunesFavorController>(); }},
         {"fortyAndEight", [] { return rules<FortyThievesController>(false, true, 8); }},
@@ -187,6 +191,8 @@ const std::vector<Registration> &registrations()
         {"fourSeasons", [] { return rules<FourSeasonsController>(false, true); }},
         {"fourteenOut", [] { return rules<FourteenOutController>(); }},
         {"freecell", [] { return rules<FreecellController>(true); }},
+        {"frog", [] { return rules<FrogController>(false); }},
+        {"gaps", [] { return rules<GapsController>(); }},
         {"gargantua", [] { return rules<GargantuaController>(false); }},
         {"generalsPatience", [] { return rules<QueenOfItalyController>(false, 9, 13, false); }},
         {"germanPatienceNoRedeal", [] { return rules<GermanPatienceController>(0); }},
@@ -216,6 +222,7 @@ const std::vector<Registration> &registrations()
         {"lucas", [] { return rules<LucasController>(); }},
         {"maria", [] { return rules<MariaController>(true); }},
         {"martha", [] { return rules<MarthaController>(); }},
+        {"maze", [] { return rules<MazeController>(); }},
         {"midshipman", [] { return rules<MariaController>(false); }},
         {"missMilligan", [] { return rules<MissMilliganController>(true); }},
         {"monteCarlo", [] { return rules<MonteCarloController>(); }},
@@ -327,10 +334,6 @@ const std::vector<ControllerFactory::PendingRules> &ControllerFactory::notBuiltY
     // Codes whose rules class does not exist yet: nameCode, class, constructor
     // arguments as the table row will pass them. Rows only ever leave this list.
     static const std::vector<PendingRules> pending = {
-        {"fly", "FrogController", "true"},
-        {"frog", "FrogController", "false"},
-        {"gaps", "GapsController", ""},
-        {"maze", "MazeController", ""},
     };
     return pending;
 }

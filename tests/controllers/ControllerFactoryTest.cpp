@@ -723,6 +723,25 @@ const QMap<QString, ArgumentCheck> ARGUMENT_CHECKS = {
                 && table.driver.temporaryLine(0)->numberOfPlaceholders == (arguments.toInt() == 8 ? 4 : 9);
      }},
     {"FourteenOutController", [](CardEngine &, const QString &arguments) { return arguments.isEmpty(); }},
+    {"MazeController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && table.temporaryLines() == 6 && table.driver.waste()->getPlaceholder(0).length() == 4;
+     }},
+    {"GapsController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         return arguments.isEmpty() && engine.maxRedeals == 2 && table.temporaryLines() == 4
+                && table.driver.waste()->getPlaceholder(0).length() == 4;
+     }},
+    // Fly deals all eight aces up, Frog at least one (all eight only by a rare shuffle).
+    {"FrogController",
+     [](CardEngine &engine, const QString &arguments) {
+         Dealt table(engine);
+         const int aces = table.cardsOnFoundations();
+         return engine.allCardsRandom->size() == 104 && (flag(arguments) ? aces == 8 : aces >= 1 && aces < 8)
+                && table.driver.stock()->getPlaceholder(0).length() == 90 - aces;
+     }},
     // Citadel passes true to its base: the aces, and what follows them in suit, go up as they are dealt.
     {"CitadelController",
      [](CardEngine &engine, const QString &arguments) {

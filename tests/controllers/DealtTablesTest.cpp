@@ -305,6 +305,19 @@ const std::vector<DealtTable> DEALT_TABLES = {
     {"carpetAcesFoundations", "stock 28/0 | waste 0/0 | slots0 1/1 1/1 1/1 1/1 1/1 | slots1 1/1 1/1 1/1 1/1 1/1"
                               " | slots2 1/1 1/1 1/1 1/1 1/1 | slots3 1/1 1/1 1/1 1/1 1/1 | foundations 1 1 1 1"},
     {"alhambra", "stock 64/0 | waste 0/0 | columns 4/4 4/4 4/4 4/4 4/4 4/4 4/4 4/4 | foundations 1 1 1 1 1 1 1 1"},
+    // The aces of the unshuffled deck leave gaps in rows 1, 3, 4 and 5; rows 0 and 1 are dealt eight cards.
+    {"maze", "stock 0/0 | waste 4/4 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 0/0"
+             " | slots1 1/1 1/1 1/1 1/1 0/0 1/1 1/1 1/1 0/0 | slots2 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1"
+             " | slots3 0/0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 | slots4 1/1 1/1 1/1 1/1 0/0 1/1 1/1 1/1 1/1"
+             " | slots5 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 0/0"},
+    // Each row of the unshuffled deck ends with its suit's ace, which leaves.
+    {"gaps", "stock 0/0 | waste 4/4 | slots0 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 0/0"
+             " | slots1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 0/0"
+             " | slots2 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 0/0"
+             " | slots3 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 0/0"},
+    // Frog: the twelve spades above the first ace fill the reserve, the ace goes up, the king of clubs ends the reserve.
+    {"frog", "stock 89/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 0/0 | slots0 13/1 | foundations 1 0 0 0 0 0 0 0"},
+    {"fly", "stock 82/0 | waste 1/1 | columns 0/0 0/0 0/0 0/0 0/0 | slots0 13/1 | foundations 1 1 1 1 1 1 1 1"},
 };
 
 class DealtTablesTest : public RulesFixture

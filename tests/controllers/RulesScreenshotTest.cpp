@@ -80,7 +80,7 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                                     QStringLiteral("salicLaw"), QStringLiteral("glencoe"),
                                     QStringLiteral("yukon2Decks9Columns"), QStringLiteral("sevenDevils"),
                                     QStringLiteral("monteCarlo"),
-                                    QStringLiteral("auldLangSyne"), QStringLiteral("amazons")};
+                                    QStringLiteral("auldLangSyne"), QStringLiteral("amazons"), QStringLiteral("fly")};
     const QSet<QString> fans{QStringLiteral("laBelleLucieWithADraw"), QStringLiteral("trefoil"), QStringLiteral("fan")};
     for (const char *name : {"klondikeDeal1", "klondikeThreeDecks", "klondikeFourDecks", "batsford", "whiteheadDeal1",
                              "freecell", "eightOffAnyCardInSpace", "seahavenTowers", "penguin", "beleagueredCastle",
@@ -95,7 +95,7 @@ TEST_F(RulesScreenshotTest, DealtTablesStandInTheMiddleOfTheWindow)
                              "scorpionMoveSetsToFoundations", "scorpion2Decks", "laBelleLucieWithADraw", "trefoil",
                              "fan",
                              "stalactites", "bristolFoundationsSuit", "calculation", "auldLangSyne", "amazons",
-                             "cruel"}) {
+                             "cruel", "maze", "gaps", "fly"}) {
         const QString code = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         dealOnStage(code);
