@@ -1,6 +1,7 @@
 #include "controllers/BetsyRossController.h"
 
 #include "cardLibrary/Card.h"
+#include "controllers/NextRankText.h"
 #include "controllers/StockRigging.h"
 
 #include <algorithm>
@@ -11,22 +12,6 @@ constexpr int FOUNDATION_SIZE = 12;
 const QList<int> RIGGED_RANKS{1, 2, 3, 4, 2, 4, 6, 8};
 constexpr int FIRST_FOUNDATION_CARD = 4;
 constexpr int WASTE_CARD = 8;
-
-QString rankName(int rank)
-{
-    switch (rank) {
-    case 1:
-        return QStringLiteral("A");
-    case 11:
-        return QStringLiteral("J");
-    case 12:
-        return QStringLiteral("Q");
-    case 13:
-        return QStringLiteral("K");
-    default:
-        return QString::number(rank);
-    }
-}
 } // namespace
 
 BetsyRossController::BetsyRossController()
@@ -94,10 +79,5 @@ QString BetsyRossController::getInfoTextForPlaceholder(Line *line, int pile) con
     const Card *top = line->getPlaceholder(pile).tailItem();
     if (!top)
         return QString();
-    int next = top->number + line->stackDifferenceNumber;
-    if (next > 13)
-        next -= 13;
-    else if (next < 1)
-        next += 13;
-    return QStringLiteral("Next - ") + rankName(next);
+    return NextRankText::of(NextRankText::wrapped(top->number + line->stackDifferenceNumber));
 }

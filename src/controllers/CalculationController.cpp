@@ -2,9 +2,9 @@
 
 #include "cardLibrary/Card.h"
 #include "controllers/EmptyColumnFill.h"
+#include "controllers/NextRankText.h"
 #include "controllers/StockRigging.h"
 
-#include <QMap>
 
 #include <algorithm>
 
@@ -41,14 +41,7 @@ void CalculationController::addFinalSlotLocal(qreal x, int rank)
 QString CalculationController::getInfoTextForPlaceholder(Line *line, int pile)
 {
     const Card *top = line->getPlaceholder(pile).tailItem();
-    int next = top ? top->number + line->stackDifferenceNumber : line->cardInSpace();
-    if (next > 13)
-        next -= 13;
-    else if (next < 1)
-        next += 13;
-    static const QMap<int, QString> letters{
-        {1, QStringLiteral("A")}, {11, QStringLiteral("J")}, {12, QStringLiteral("Q")}, {13, QStringLiteral("K")}};
-    return QStringLiteral("Next - ") + letters.value(next, QString::number(next));
+    return NextRankText::of(NextRankText::wrapped(top ? top->number + line->stackDifferenceNumber : line->cardInSpace()));
 }
 
 void CalculationController::randomizeCardOrder()

@@ -1,7 +1,7 @@
 #include "controllers/DeucesController.h"
 
 #include "cardLibrary/Card.h"
-#include "controllers/EmptyColumnFill.h"
+#include "controllers/WasteOrStockFill.h"
 #include "controllers/StockRigging.h"
 
 namespace {
@@ -46,17 +46,7 @@ void DeucesController::addCardStart(int index, Card *card)
 
 bool DeucesController::checkIfWon()
 {
-    EmptyColumnFill::fill(columns, [this] { return nextCardForAColumn(); },
-                          [this](Card *card) { moveCardToFrontOfView(card); });
+    WasteOrStockFill::fillEmptyPiles({columns}, discardPile, turnoverPile,
+                                     [this](Card *card) { moveCardToFrontOfView(card); });
     return CardEngine::checkIfWon();
-}
-
-Card *DeucesController::nextCardForAColumn()
-{
-    if (Card *top = discardPile->getPlaceholder(0).tailItem())
-        return top;
-    Card *top = turnoverPile->getPlaceholder(0).tailItem();
-    if (top)
-        turnoverPile->turnoverCard(top);
-    return top;
 }

@@ -25,9 +25,6 @@ protected:
     bool checkIfWon() override;
 
 private:
-    // The card for an empty column: the waste's top card, else the stock's, turned face up.
-    Card *nextCardForAColumn();
-
     bool dealDeucesToFoundations;
     RowsRoundTheColumns rows;
 };

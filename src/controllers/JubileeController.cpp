@@ -2,6 +2,7 @@
 
 #include "cardLibrary/Card.h"
 #include "cardLibrary/Placeholder.h"
+#include "controllers/NextRankText.h"
 #include "controllers/StockRigging.h"
 
 #include <algorithm>
@@ -16,22 +17,6 @@ int nextRank(int rank)
 {
     const auto at = std::find(JUBILEE_ORDER.begin(), JUBILEE_ORDER.end(), rank);
     return at == JUBILEE_ORDER.end() || at + 1 == JUBILEE_ORDER.end() ? 0 : *(at + 1);
-}
-
-QString rankName(int rank)
-{
-    switch (rank) {
-    case 1:
-        return QStringLiteral("A");
-    case 11:
-        return QStringLiteral("J");
-    case 12:
-        return QStringLiteral("Q");
-    case 13:
-        return QStringLiteral("K");
-    default:
-        return QString::number(rank);
-    }
 }
 } // namespace
 
@@ -101,7 +86,7 @@ QString JubileeController::getInfoTextForPlaceholder(Line *line, int pile) const
 {
     const Card *top = line->getPlaceholder(pile).tailItem();
     const int next = top ? nextRank(top->number) : 0;
-    return next ? QStringLiteral("Next - ") + rankName(next) : QString();
+    return next ? NextRankText::of(next) : QString();
 }
 
 bool JubileeController::checkIfWon()

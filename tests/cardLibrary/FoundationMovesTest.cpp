@@ -65,10 +65,10 @@ protected:
     // A card of that rank and suit not yet on a foundation.
     Card *take(const QString &text)
     {
-        const auto spec = CardNotation::parse(text);
-        const int number = spec.number == 1 && aceHigh ? 14 : spec.number;
+        const auto written = CardNotation::parse(text);
+        const int number = written.number == 1 && aceHigh ? 14 : written.number;
         for (Card *card : driver->allCards()) {
-            if (card->number == number && card->suit == spec.suit && card->lineOfPlaceholders != foundationGroup()
+            if (card->number == number && card->suit == written.suit && card->lineOfPlaceholders != foundationGroup()
                 && !taken.contains(card)) {
                 taken.insert(card);
                 return card;

@@ -28,9 +28,9 @@ protected:
     }
     Card *find(const QString &text)
     {
-        const auto spec = CardNotation::parse(text);
+        const auto written = CardNotation::parse(text);
         for (Card *card : driver->allCards()) {
-            if (card->number == spec.number && card->suit == spec.suit)
+            if (card->number == written.number && card->suit == written.suit)
                 return card;
         }
         return nullptr;

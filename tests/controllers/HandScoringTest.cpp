@@ -15,8 +15,8 @@ Hand hand(const QString &cards, bool acesHigh)
 {
     Hand result;
     for (const QString &text : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const CardNotation::Spec spec = CardNotation::parse(text);
-        result.append({acesHigh && spec.number == 1 ? 14 : spec.number, spec.suit});
+        const CardNotation::Written written = CardNotation::parse(text);
+        result.append({acesHigh && written.number == 1 ? 14 : written.number, written.suit});
     }
     return result;
 }

@@ -27,9 +27,9 @@ void CardLibraryFixture::TearDown()
 
 Card *CardLibraryFixture::card(const QString &text)
 {
-    const CardNotation::Spec spec = CardNotation::parse(text);
-    auto *made = new Card(spec.number, spec.suit, spec.colour, &owner, table);
-    if (!spec.faceDown) {
+    const CardNotation::Written written = CardNotation::parse(text);
+    auto *made = new Card(written.number, written.suit, written.colour, &owner, table);
+    if (!written.faceDown) {
         const bool animate = std::exchange(owner.showAnimations, false); // a dealt card, not a flip to watch
         made->turnover();
         owner.showAnimations = animate;

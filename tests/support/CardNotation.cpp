@@ -8,24 +8,24 @@ namespace {
 const QString RANKS = QStringLiteral("A23456789TJQK");
 } // namespace
 
-Spec parse(const QString &text)
+Written parse(const QString &text)
 {
-    Spec spec;
+    Written written;
     QString rest = text.trimmed();
     if (rest.startsWith(QLatin1Char('#'))) {
-        spec.faceDown = true;
+        written.faceDown = true;
         rest.remove(0, 1);
     }
-    spec.number = static_cast<int>(RANKS.indexOf(rest.at(0).toUpper())) + 1;
+    written.number = static_cast<int>(RANKS.indexOf(rest.at(0).toUpper())) + 1;
     switch (rest.at(1).toUpper().toLatin1()) {
-    case 'H': spec.suit = QStringLiteral("Heart"); break;
-    case 'D': spec.suit = QStringLiteral("Diamond"); break;
-    case 'C': spec.suit = QStringLiteral("Club"); break;
-    default: spec.suit = QStringLiteral("Spade"); break;
+    case 'H': written.suit = QStringLiteral("Heart"); break;
+    case 'D': written.suit = QStringLiteral("Diamond"); break;
+    case 'C': written.suit = QStringLiteral("Club"); break;
+    default: written.suit = QStringLiteral("Spade"); break;
     }
-    spec.colour = (spec.suit == QLatin1String("Heart") || spec.suit == QLatin1String("Diamond")) ? QStringLiteral("r")
+    written.colour = (written.suit == QLatin1String("Heart") || written.suit == QLatin1String("Diamond")) ? QStringLiteral("r")
                                                                                                  : QStringLiteral("b");
-    return spec;
+    return written;
 }
 
 QString write(const Card *card)

@@ -9,7 +9,8 @@ class LineOfCardPlaceholders;
 // Cards written short, for tests: rank A 2-9 T J Q K, suit H D C S, a leading
 // '#' for a face-down card ("#QS" is the queen of spades, back up).
 namespace CardNotation {
-struct Spec
+// A card as the notation writes it.
+struct Written
 {
     int number = 0;
     QString suit;
@@ -17,7 +18,7 @@ struct Spec
     bool faceDown = false;
 };
 
-Spec parse(const QString &text);
+Written parse(const QString &text);
 QString write(const Card *card);
 // A pile bottom card first, as "#5C 7H 6S"; empty text for an empty pile.
 QString pile(const LineOfCardPlaceholders *line, int pile);

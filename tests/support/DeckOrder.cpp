@@ -11,8 +11,8 @@ namespace {
 
 CardRecord record(const QString &notation)
 {
-    const CardNotation::Spec spec = CardNotation::parse(notation);
-    return CardRecord{spec.number, spec.suit, spec.colour};
+    const CardNotation::Written written = CardNotation::parse(notation);
+    return CardRecord{written.number, written.suit, written.colour};
 }
 
 // Every card of the packs, king of spades first, ace of hearts last.

@@ -24,8 +24,8 @@ HandLayout::~HandLayout()
 
 Card *HandLayout::take(const QString &notation)
 {
-    const CardNotation::Spec spec = CardNotation::parse(notation);
-    return take(spec.number, spec.suit);
+    const CardNotation::Written written = CardNotation::parse(notation);
+    return take(written.number, written.suit);
 }
 
 Card *HandLayout::take(int rank, const QString &suit)
