@@ -19,7 +19,9 @@ void FollowingController::setupSubclass()
     addDiscardPile(287, 73);
     addColumns(Line::ALLOW_ALL_CARDS_AT_POSITION, Line::SUIT_ROTATION, Line::SUIT_ROTATION, 10, 6,
                Line::FLIP_OVER_ALL_CARDS, 246, 193);
-    addFinalSlots(449, 73, 10, Line::HORIZONTAL, Line::SUIT_ROTATION, Line::SUIT_ROTATION, 1, false, QString(), -1, -1,
+    // A foundation gives back its top card alone: what lies under it is built up, not a run the columns take.
+    addFinalSlots(449, 73, 10, Line::HORIZONTAL, Line::CANNOT_MOVE_MORE_THAN_ONE_CARD, Line::SUIT_ROTATION, 1, false,
+                  QString(), -1, -1,
                   false, true, QString(), true,
                   [this](Line *line, int pile) { return getInfoTextForPlaceholder(line, pile); });
     if (AdvancedClip *chart = AssetRegister::instance().create(QStringLiteral("FollowingBuildingRulesWindow"))) {

@@ -116,4 +116,30 @@ TEST_F(IndicatorGamesTest, FollowingsFoundationsNameTheSuitThatFollows)
     EXPECT_FALSE(infoShown(QStringLiteral("foundation0"))) << "with pile numbers off no indicator shows";
 }
 
+// The foundations are built up in the rotation, so the cards under a foundation's
+// top card run the wrong way for the columns: only the top card comes back.
+TEST_F(IndicatorGamesTest, FollowingsFoundationsGiveBackTheirTopCardAlone)
+{
+    CardEngine *table = deal(QStringLiteral("following"), DeckOrder::dealing({{0, "4C"}, {5, "9S"}}));
+    place(QStringLiteral("AH 2C 3D"), QStringLiteral("foundation0"));
+    place(QStringLiteral("9S"), QStringLiteral("waste"));
+    ASSERT_EQ(pileText(QStringLiteral("columns.5")), QString());
+    const QString laid = driver->piles();
+
+    driver->click(faceUpCard(QStringLiteral("2C")));
+    driver->clickSlot(driver->columns(), 5);
+    driver->settle();
+    EXPECT_EQ(driver->piles(), laid) << "a click on the card under the top and one on an empty column";
+    EXPECT_FALSE(driver->selectionPending());
+    play({{"2C", "columns.5", REFUSED}, {"3D", "columns.0", MOVES}});
+    EXPECT_EQ(pileText(QStringLiteral("columns.0")), QStringLiteral("4C 3D"));
+
+    driver->click(faceUpCard(QStringLiteral("2C")));
+    driver->clickSlot(driver->columns(), 5);
+    driver->settle();
+    EXPECT_EQ(pileText(QStringLiteral("columns.5")), QStringLiteral("2C")) << "the top card alone, by two clicks";
+    EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("AH"));
+    EXPECT_EQ(table->moves, 2);
+}
+
 } // namespace
