@@ -39,6 +39,7 @@ void FaerieQueenController::randomizeCardOrder()
 {
     CardEngine::randomizeCardOrder();
     StarterColumns::dealFirstStarterFirst(turnoverPile, KING);
+    dealingOrder = StarterColumns::dealingOrder(turnoverPile);
 }
 
 void FaerieQueenController::addCardStart(int index, Card *card)
@@ -68,7 +69,7 @@ void FaerieQueenController::cardsOnTurnoverPileMouseUp()
     else
         columns->addCard(card,
                          card->number == KING ? StarterColumns::startedColumns(columns)
-                                              : StarterColumns::latestColumn(columns),
+                                              : StarterColumns::latestStarterColumn(dealingOrder, columns, KING),
                          true);
     if (!dealQueensToFoundations && turnoverPile->getPlaceholder(0).isEmpty()) {
         columns->buildStackOption = Line::ANY_COLOUR;

@@ -4,6 +4,8 @@
 #include "cardLibrary/LineOfCardPlaceholders.h"
 #include "controllers/StockRigging.h"
 
+#include <algorithm>
+
 namespace StarterColumns {
 
 void dealFirstStarterFirst(LineOfCardPlaceholders *stock, int rank)
@@ -21,13 +23,23 @@ int startedColumns(const LineOfCardPlaceholders *columns)
 
 int latestColumn(const LineOfCardPlaceholders *columns)
 {
-    if (const int started = startedColumns(columns); started > 0)
-        return started - 1;
-    // A starter's column is emptied only by moving its run onto another starter, so some column holds cards.
-    int last = columns->numberOfPlaceholders - 1;
-    while (last > 0 && columns->getPlaceholder(last).isEmpty())
-        --last;
-    return last;
+    return std::max(0, startedColumns(columns) - 1);
+}
+
+std::vector<Card *> dealingOrder(const LineOfCardPlaceholders *stock)
+{
+    std::vector<Card *> order = stock->getPlaceholder(0).toVector();
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+int latestStarterColumn(const std::vector<Card *> &dealingOrder, const LineOfCardPlaceholders *columns, int rank)
+{
+    for (auto card = dealingOrder.rbegin(); card != dealingOrder.rend(); ++card) {
+        if ((*card)->number == rank && (*card)->placeholders == columns)
+            return (*card)->currentPlaceholderNumber;
+    }
+    return 0;
 }
 
 } // namespace StarterColumns

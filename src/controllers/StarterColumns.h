@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+class Card;
 class LineOfCardPlaceholders;
 
 // The columns of the games whose stock is turned one card at a time, each card
@@ -16,9 +19,16 @@ void dealFirstStarterFirst(LineOfCardPlaceholders *stock, int rank);
 // also the column the next starter opens.
 int startedColumns(const LineOfCardPlaceholders *columns);
 
-// The column that takes every card not sent elsewhere: the one left of the
-// first empty column, or, when column 0 has been emptied, the last column that
-// holds cards.
+// The column that takes every card not sent elsewhere in a game whose
+// starters never leave their columns: the one left of the first empty column.
 int latestColumn(const LineOfCardPlaceholders *columns);
+
+// The stock's cards from its top down: the order a stock that is only ever
+// dealt from its top, and given back to by undo, deals them in.
+std::vector<Card *> dealingOrder(const LineOfCardPlaceholders *stock);
+
+// Where the starter of that rank dealt last among those on the columns now lies,
+// in a game whose starters may move to other columns and leave theirs empty.
+int latestStarterColumn(const std::vector<Card *> &dealingOrder, const LineOfCardPlaceholders *columns, int rank);
 
 } // namespace StarterColumns

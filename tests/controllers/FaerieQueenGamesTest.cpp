@@ -70,9 +70,9 @@ TEST_F(FaerieQueenGamesTest, OnlyALoneKingTakesACardAndEmptiedColumnsWaitForTheN
           {"KH", "columns.2", REFUSED},
           {"KC", "columns.0", MOVES}});
     EXPECT_EQ(pileText(QStringLiteral("columns.0")), QStringLiteral("KH KC QD"));
-    // Column 2 is empty now: the next card falls left of it, the next king opens it.
+    // Column 2 is empty now: the next card follows its king of clubs, the next king opens it.
     clickStock(3);
-    EXPECT_EQ(pileText(QStringLiteral("columns.1")), QStringLiteral("KS 9H 8C"));
+    EXPECT_EQ(pileText(QStringLiteral("columns.0")), QStringLiteral("KH KC QD 8C"));
     EXPECT_EQ(pileText(QStringLiteral("columns.2")), QStringLiteral("KD 4H"));
 }
 
@@ -87,19 +87,38 @@ TEST_F(FaerieQueenGamesTest, ARunMovesWhenAsManyKingsStandAloneAsItHasCardsAbove
     play({{"KC", "columns.0", MOVES}});
 }
 
-TEST_F(FaerieQueenGamesTest, WithColumnZeroEmptiedTheStockDealsOntoTheLastColumnWithCards)
+// Every card but an ace or a king falls on the column of the latest king dealt,
+// wherever the emptied columns are, and the king that fills an emptied column
+// is the latest from then on. (In Salic Law no king ever leaves its column.)
+TEST_F(FaerieQueenGamesTest, EveryOtherCardFallsOnTheColumnOfTheLatestKingDealt)
 {
-    deal(QStringLiteral("faerieQueen"),
-         DeckOrder::dealing({{0, "KH"}, {1, "QS"}, {2, "KD"}, {3, "7C"}, {4, "KC"}, {5, "5H"}}, PACKS));
-    clickStock(2);
-    play({{"KH", "columns.1", MOVES}});
-    ASSERT_EQ(pileText(QStringLiteral("columns.0")), QString());
-    clickStock(1);
-    EXPECT_EQ(pileText(QStringLiteral("columns.1")), QStringLiteral("KD KH QS 7C"));
-    clickStock(2);
-    EXPECT_EQ(pileText(QStringLiteral("columns.0")), QStringLiteral("KC")) << "the next king opens column 0";
-    EXPECT_EQ(pileText(QStringLiteral("columns.1")), QStringLiteral("KD KH QS 7C 5H"));
-    EXPECT_EQ(driver->invariantViolations(), QString());
+    struct Case
+    {
+        const char *name;
+        std::map<int, QString> deck;
+        // Clicks on the stock before and after the move that empties a column.
+        int before;
+        Step move;
+        int after;
+        std::map<QString, QString> piles;
+    };
+    const std::vector<Case> cases = {
+        {"column 0 emptied", {{0, "KH"}, {1, "QS"}, {2, "KD"}, {3, "7C"}, {4, "KC"}, {5, "5H"}}, 2,
+         {"KH", "columns.1", MOVES}, 3, {{"columns.0", "KC 5H"}, {"columns.1", "KD KH QS 7C"}}},
+        {"a middle column emptied onto the latest king",
+         {{0, "KH"}, {1, "KS"}, {2, "QH"}, {3, "KC"}, {4, "5D"}, {5, "KD"}, {6, "4C"}}, 3,
+         {"KS", "columns.2", MOVES}, 3, {{"columns.0", "KH"}, {"columns.1", "KD 4C"}, {"columns.2", "KC KS QH 5D"}}},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        deal(QStringLiteral("faerieQueen"), DeckOrder::dealing(row.deck, PACKS));
+        clickStock(row.before);
+        play({row.move});
+        clickStock(row.after);
+        for (const auto &[pile, cards] : row.piles)
+            EXPECT_EQ(pileText(pile), cards) << pile.toStdString();
+        EXPECT_EQ(driver->invariantViolations(), QString());
+    }
 }
 
 // With the unshuffled deck each suit of each pack is dealt in turn, king to ace: the
