@@ -42,21 +42,24 @@ bool ShiftingController::doAnythingWithCardBeforeRemove(Card *card, const Cards 
 }
 
 // The loss test tries every column, not just the first one the columns' own
-// rules take (they take any card), so no shift that is left goes unseen.
+// rules take (they take any card), so no shift and no place for the waste
+// card that is left goes unseen.
 bool ShiftingController::checkIfCardsCanBeAddedToAnyPlaceholder(const Cards &cards)
 {
     if (CardEngine::checkIfCardsCanBeAddedToAnyPlaceholder(cards))
         return true;
     Card *card = cards.headItem();
-    if (!card || card->placeholders != columns)
+    if (!card || (card->placeholders != columns && card->placeholders != discardPile))
         return false;
-    const Cards &source = columns->getPlaceholder(card->currentPlaceholderNumber);
+    const bool shift = card->placeholders == columns;
+    const Cards &source = card->placeholders->getPlaceholder(card->currentPlaceholderNumber);
     const auto below = source.length() > 1 ? source.tail()->previous() : nullptr;
     for (int pile = 0; pile < columns->numberOfPlaceholders; ++pile) {
         const Card *top = columns->getPlaceholder(pile).tailItem();
-        if (pile == card->currentPlaceholderNumber || !doAnythingWithCardBeforeRemove(card, cards, columns, pile))
+        if ((shift && pile == card->currentPlaceholderNumber)
+            || !doAnythingWithCardBeforeRemove(card, cards, columns, pile))
             continue;
-        // A lone king into an empty column gains nothing, nor a card shifted between two
+        // A pile's only card into an empty column gains nothing, nor a card shifted between two
         // piles of one rank unless the card it uncovers can go home.
         if (!below && !top)
             continue;

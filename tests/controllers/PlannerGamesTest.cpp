@@ -240,6 +240,22 @@ TEST_F(PlannerGamesTest, ShiftingIsLostOnlyWhenNoShiftIsLeft)
     }
 }
 
+// The stock spent and no card able to go home (the rest of the pack lies on
+// one full foundation): the last waste card still has a place on any column
+// that holds cards, though the columns' own drop search picks the empty one.
+TEST_F(PlannerGamesTest, ShiftingIsNotLostWhileTheLastWasteCardHasAPlace)
+{
+    checkLossCases({
+        {"the waste card, the first column empty", "shifting",
+         {{"waste", "5H"}, {"columns.1", "9C"}, {"columns.2", "JD"}, {"columns.3", "3S"}}, false, 0, "foundation0"},
+        {"the waste card, the first column holding a card", "shifting",
+         {{"waste", "5H"}, {"columns.0", "9C"}, {"columns.2", "JD"}, {"columns.3", "3S"}}, false, 0, "foundation0"},
+        {"the waste card placed, no shift left", "shifting",
+         {{"columns.0", "5H"}, {"columns.1", "9C"}, {"columns.2", "JD"}, {"columns.3", "3S"}}, true, 0,
+         "foundation0"},
+    });
+}
+
 TEST_F(PlannerGamesTest, StrategySendsTheAcesHomeAndOpensTheColumnsOnceEveryCardIsPlaced)
 {
     // Dealt next to last, the 2 of hearts lies on top of a column once every card is placed.
