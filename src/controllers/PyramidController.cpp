@@ -101,9 +101,7 @@ void PyramidController::tryToSelectPlaceholderTurnoverPile(Placeholder *slot)
 {
     if (!slot || !allowInteraction() || Card::NUMBER_OF_CARDS_MOVING() > 0 || numberOfRedeals == maxRedeals)
         return;
-    if (!turnoverPile->getPlaceholder(0).isEmpty())
-        return;
-    if (discardPile->getPlaceholder(0).isEmpty() && columns->getPlaceholder(TURNED_BEFORE).isEmpty())
+    if (!turnoverPile->getPlaceholder(0).isEmpty() || !redealMovesACard())
         return;
     slot->showHighlight();
     slot->highlighted = true;
@@ -124,10 +122,15 @@ std::vector<Card *> PyramidController::cardsToPick() const
     return cards;
 }
 
+bool PyramidController::redealMovesACard() const
+{
+    return !columns->getPlaceholder(TURNED_BEFORE).isEmpty();
+}
+
 bool PyramidController::checkIfLost()
 {
     const bool redealLeft = maxRedeals == -1 || numberOfRedeals < maxRedeals;
-    if (redealLeft || !turnoverPile->getPlaceholder(0).isEmpty())
+    if ((redealLeft && redealMovesACard()) || !turnoverPile->getPlaceholder(0).isEmpty())
         return false;
     const std::vector<Card *> cards = cardsToPick();
     for (const Card *card : cards) {

@@ -24,7 +24,8 @@ protected:
     void tryToMovePreviouslySelectedCards() override;
     void cardsOnTurnoverPileMouseUp() override;
     // The engine's glow of the empty stock, also while the discard pile is still
-    // empty: a player may go through the stock before pairing anything.
+    // empty (a player may go through the stock before pairing anything), and
+    // only while a redeal has a card to turn back.
     void tryToSelectPlaceholderTurnoverPile(Placeholder *slot) override;
     void updateTurnoverPile(const PointerEvent &event) override;
     bool checkIfLost() override;
@@ -34,6 +35,8 @@ private:
     // A free pyramid card or the top card of a tableau pile.
     bool canBePicked(const Card *card) const;
     std::vector<Card *> cardsToPick() const;
+    // Whether tableau pile 1 holds a card for a redeal to turn back.
+    bool redealMovesACard() const;
 
     int lineNumber = 0;
     int placeholderNumber = 0;

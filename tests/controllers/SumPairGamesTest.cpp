@@ -108,12 +108,35 @@ TEST_F(SumPairGamesTest, PyramidsSecondTableauPileTurnsBackTwice)
     }
 }
 
+// A redeal turns tableau pile 1 back onto the stock: with that pile empty it
+// would only spend a redeal and count a move.
+TEST_F(SumPairGamesTest, PyramidOffersNoRedealWithNothingToTurnBack)
+{
+    for (const bool cardToTurnBack : {false, true}) {
+        SCOPED_TRACE(cardToTurnBack ? "a card on tableau pile 1" : "tableau pile 1 empty");
+        CardEngine *table = deal(QStringLiteral("pyramid"));
+        std::map<QString, QString> position = {{"columns.0", "QH"}, {"slots6.0", "2H"}};
+        if (cardToTurnBack)
+            position[QStringLiteral("columns.1")] = QStringLiteral("5C");
+        lay(position);
+        const QString laid = driver->piles();
+        driver->clickStock();
+        driver->settle();
+        EXPECT_EQ(table->moves, cardToTurnBack ? 1 : 0);
+        EXPECT_EQ(stockCount(), cardToTurnBack ? 1 : 0);
+        EXPECT_EQ(stockInfoText(), cardToTurnBack ? QStringLiteral("Redeals: 1") : QStringLiteral("Redeals: 2"));
+        EXPECT_EQ(driver->piles() == laid, !cardToTurnBack);
+    }
+}
+
 TEST_F(SumPairGamesTest, LostWhenNoPairNorKingIsLeft)
 {
     checkLossCases({
         {"pyramid: a lone king on tableau pile 1", "pyramid", {{"columns.1", "KH"}, {"slots6.0", "2H"}}, false, 2},
         {"pyramid: a queen and a two", "pyramid", {{"columns.1", "QH"}, {"slots6.0", "2H"}}, true, 2},
         {"pyramid: a redeal left", "pyramid", {{"columns.1", "QH"}, {"slots6.0", "2H"}}, false, 1},
+        {"pyramid: a redeal left with nothing to turn back", "pyramid", {{"columns.0", "QH"}, {"slots6.0", "2H"}},
+         true, 1},
         {"pyramid: cards on the stock", "pyramid", {{"stock", "#QH"}, {"slots6.0", "2H"}}, false, 2},
         {"pyramid: a freed card in row 5 and its partner", "pyramid", {{"slots5.2", "4H"}, {"slots6.6", "9C"}},
          false, 2},
