@@ -43,10 +43,19 @@ bool AmazonsController::cardInColumnMouseUp()
     if (!selectedCards || selectedCards->isEmpty())
         return false;
     Card *card = selectedCards->headItem();
-    const int column = card->currentPlaceholderNumber;
-    clickMoves.toFoundation(finalSlots, card,
-                            [card, column](int foundation) { return card->number == QUEEN || foundation == column; });
+    clickMoves.toFoundation(finalSlots, card, [this, card](int foundation) { return mayGoTo(card, foundation); });
     return false;
+}
+
+bool AmazonsController::mayGoTo(const Card *card, int foundation) const
+{
+    return card->number == QUEEN || foundation == card->currentPlaceholderNumber;
+}
+
+bool AmazonsController::doAnythingWithCardBeforeRemove(Card *card, const Cards &, Line *line, int)
+{
+    return card->placeholders != columns || line->groupOfPlaceholders != finalSlots
+           || mayGoTo(card, line->currentGroupPlaceholderNumber);
 }
 
 bool AmazonsController::checkIfWon()
@@ -78,14 +87,24 @@ void AmazonsController::onAddTimerReadd()
         CardEngine::onAddTimerReadd();
 }
 
+// A tap while a redeal gathers or deals out its row belongs to no move of its own:
+// the redeal stays one step and one move.
 void AmazonsController::updateTurnoverPile(const PointerEvent &event)
 {
-    gatherIntoStock(event, TableauGathering::order({columns}));
+    if (!addRunInProgress())
+        gatherIntoStock(event, TableauGathering::order({columns}));
+}
+
+void AmazonsController::cardsOnTurnoverPileMouseUp()
+{
+    if (!addRunInProgress())
+        CardEngine::cardsOnTurnoverPileMouseUp();
 }
 
 void AmazonsController::onCardStoppedMoving(Card *card)
 {
-    if (addMode == REMOVE && TableauGathering::complete(card, turnoverPile, static_cast<int>(allCardsRandom->size()) - score))
+    const int deck = static_cast<int>(allCardsRandom->size());
+    if (addMode == REMOVE && TableauGathering::complete(card, turnoverPile, finalSlots, deck))
         addCardsFromTurnoverPileToEachColumn(false);
     else if (!addRunInProgress())
         CardEngine::onCardStoppedMoving(card);

@@ -24,6 +24,9 @@ protected:
     void setupSubclass() override;
     void addCardStart(int index, Card *card) override;
     bool cardInColumnMouseUp() override;
+    // The send-home gesture follows the click's rule.
+    bool doAnythingWithCardBeforeRemove(Card *card, const Cards &cards, Line *line, int pile) override;
+    void cardsOnTurnoverPileMouseUp() override;
     void onAddTimerReadd() override;
     void updateTurnoverPile(const PointerEvent &event) override;
     void onCardStoppedMoving(Card *card) override;
@@ -33,6 +36,8 @@ protected:
 
 private:
     bool foundationComplete(int index) const;
+    // Whether the column card may go to that foundation: a queen to any, any other card to the one above it.
+    bool mayGoTo(const Card *card, int foundation) const;
 
     ClickMoves clickMoves;
 };

@@ -26,10 +26,7 @@ void CruelController::addTemporarySlotsLocal(qreal x, qreal y)
 void CruelController::randomizeCardOrder()
 {
     CardEngine::randomizeCardOrder();
-    StockRigging::putOnTop(turnoverPile,
-                           StockRigging::takeOut(
-                               turnoverPile, [](const Card *card) { return card->number == 1; },
-                               static_cast<int>(suits.size())));
+    StockRigging::acesFirst(turnoverPile, static_cast<int>(suits.size()));
 }
 
 void CruelController::addCardStart(int index, Card *card)
@@ -52,17 +49,43 @@ void CruelController::advanceWhenFull(int &line, int &pile) const
     }
 }
 
+// A second tap before the gathering has begun would count a second redeal that moves nothing.
 void CruelController::updateTurnoverPile(const PointerEvent &event)
 {
-    gatherIntoStock(event, TableauGathering::order(temporarySlots->array));
+    if (!addRunInProgress())
+        gatherIntoStock(event, TableauGathering::order(temporarySlots->array));
 }
 
 void CruelController::onCardStoppedMoving(Card *card)
 {
-    if (addMode == REMOVE && TableauGathering::complete(card, turnoverPile, static_cast<int>(allCardsRandom->size()) - score))
+    const int deck = static_cast<int>(allCardsRandom->size());
+    if (addMode == REMOVE && TableauGathering::complete(card, turnoverPile, finalSlots, deck)) {
         addCardsFromTurnoverPileToEachColumn(false);
-    else if (!addRunInProgress()) // no automatic move takes a card out of a gathering or a deal
-        CardEngine::onCardStoppedMoving(card);
+        return;
+    }
+    if (addRunInProgress())
+        return; // no automatic move takes a card out of a gathering or a deal
+    if (redealLanding) {
+        if (Card::NUMBER_OF_CARDS_MOVING() > 0)
+            return;
+        redealLanding = false;
+        // An undo that took the redeal back while its cards flew leaves nothing to test.
+        if (!card->movedWithUndo) {
+            endRedeal();
+            return;
+        }
+    }
+    CardEngine::onCardStoppedMoving(card);
+}
+
+void CruelController::endRedeal()
+{
+    ActionScope redeal(*this);
+    if (moveCardsToFinalSlotsAutomatically)
+        addAnyCardsPossibleToFinalSlots();
+    // Cards the pass sent on are tested when they land.
+    if (Card::NUMBER_OF_CARDS_MOVING() == 0)
+        requestOutcomeTest();
 }
 
 // The new deal hands the stock out in fours from the first pile of the upper row.
@@ -75,7 +98,15 @@ void CruelController::onAddTimerReadd()
         temporarySlots->getLine(currentRowNumber)->addCard(card, currentColumnNumber);
         advanceWhenFull(currentRowNumber, currentColumnNumber);
     }
-    continueOrEndAddRun(turnoverPile->getPlaceholder(0).isEmpty() || currentRowNumber >= temporarySlots->numberOfLines());
+    const bool over = turnoverPile->getPlaceholder(0).isEmpty() || currentRowNumber >= temporarySlots->numberOfLines();
+    continueOrEndAddRun(over);
+    if (!over)
+        return;
+    // With animations or without, the whole new deal is what the automatic moves and the outcome test see.
+    if (Card::NUMBER_OF_CARDS_MOVING() > 0)
+        redealLanding = true;
+    else
+        endRedeal();
 }
 
 // Only the dealt table and the table a redeal leaves can be lost: between

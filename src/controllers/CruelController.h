@@ -24,8 +24,12 @@ private:
     void addTemporarySlotsLocal(qreal x, qreal y);
     // Moves the cursor on once the pile it points at holds its four cards.
     void advanceWhenFull(int &row, int &column) const;
+    // Once the new deal is at rest: one automatic pass, then the win and loss test.
+    void endRedeal();
 
     // The pile of the first deal that takes the next card.
     int row = 0;
     int column = 0;
+    // The new deal is over and its last cards are still flying to their piles.
+    bool redealLanding = false;
 };

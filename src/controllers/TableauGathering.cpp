@@ -2,6 +2,7 @@
 
 #include "cardLibrary/Card.h"
 #include "cardLibrary/LineOfCardPlaceholders.h"
+#include "controllers/Gathering.h"
 
 namespace TableauGathering {
 
@@ -17,11 +18,11 @@ ListHead<Card *> order(const std::vector<LineOfCardPlaceholders *> &lines)
     return cards;
 }
 
-bool complete(const Card *card, const LineOfCardPlaceholders *stock, int cardsOffTheFoundations)
+bool complete(const Card *card, const LineOfCardPlaceholders *stock, const PlaceholdersArray *foundations,
+              int deckSize)
 {
-    const int onStock = stock->getPlaceholder(0).length();
-    return !card->movedWithUndo && Card::NUMBER_OF_CARDS_MOVING() == 0 && onStock > 0
-           && onStock == cardsOffTheFoundations;
+    return !card->movedWithUndo && Card::NUMBER_OF_CARDS_MOVING() == 0 && !stock->getPlaceholder(0).isEmpty()
+           && Gathering::isComplete(stock, foundations, deckSize);
 }
 
 } // namespace TableauGathering

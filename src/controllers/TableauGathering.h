@@ -6,6 +6,7 @@
 
 class Card;
 class LineOfCardPlaceholders;
+class PlaceholdersArray;
 
 // The redeal of the games that gather the tableau back onto the stock and deal
 // it out again without shuffling (Cruel, Amazons): the rules class hands the
@@ -20,8 +21,9 @@ namespace TableauGathering {
 ListHead<Card *> order(const std::vector<LineOfCardPlaceholders *> &lines);
 
 // Whether the card coming to rest completes a gathering: it was not moved by
-// undo or redo, no card moves, and the stock holds every card that is not on
-// a foundation.
-bool complete(const Card *card, const LineOfCardPlaceholders *stock, int cardsOffTheFoundations);
+// undo or redo, no card moves, and the stock holds every card of the deck that
+// is not on a foundation.
+bool complete(const Card *card, const LineOfCardPlaceholders *stock, const PlaceholdersArray *foundations,
+              int deckSize);
 
 } // namespace TableauGathering

@@ -37,6 +37,25 @@ protected:
         }
         return deal(QStringLiteral("amazons"), DeckOrder::dealingFrom(cards, deck));
     }
+    // Deals the rows until the stock is empty.
+    void spendStock()
+    {
+        while (stockCount() > 0)
+            clickStock();
+    }
+    // The send-home gesture of a shift-click; answers whether it counted a move.
+    bool sendHomeCounts(const QString &notation)
+    {
+        Card *card = faceUpCard(notation);
+        EXPECT_NE(card, nullptr) << notation.toStdString();
+        if (!card)
+            return false;
+        const int moves = engine->moves;
+        driver->press(card, true);
+        driver->release(card, true);
+        driver->settle();
+        return engine->moves != moves;
+    }
 };
 
 TEST_F(AuldLangSyneGamesTest, ACardGoesByAClickToTheFirstFoundationThatTakesIt)
@@ -160,6 +179,60 @@ TEST_F(AuldLangSyneGamesTest, AmazonsUndoOfARowOntoEmptyColumnsLeavesThemEmpty)
     EXPECT_EQ(stockCount(), 24);
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(driver->columns()->getPlaceholder(column).length(), 0) << column;
+}
+
+TEST_F(AuldLangSyneGamesTest, AmazonsSendHomeGestureGoesOnlyWhereAClickMay)
+{
+    dealAmazons({{0, "AC"}, {1, "AH"}, {2, "AS"}, {3, "9D"}, {4, "7C"}, {5, "7H"}, {6, "7S"}, {7, "QD"}, {8, "8S"},
+                 {9, "8C"}, {10, "8H"}, {11, "9S"}});
+    clickStock();
+    for (const char *card : {"7C", "7H", "7S"})
+        EXPECT_TRUE(sendHomeCounts(QString::fromLatin1(card))) << card << " onto the foundation above its column";
+    clickStock();
+    const QString row = driver->piles();
+    for (const char *card : {"8S", "8C", "8H"})
+        EXPECT_FALSE(sendHomeCounts(QString::fromLatin1(card))) << card << " onto its suit's foundation elsewhere";
+    Card *eight = faceUpCard(QStringLiteral("8S"));
+    driver->doubleClick(eight);
+    driver->settle();
+    EXPECT_EQ(driver->piles(), row) << "nor by a double tap";
+
+    // The hearts build on foundation 0; their queen comes to column 1.
+    dealAmazons({{0, "AH"}, {4, "7H"}, {8, "8H"}, {12, "9H"}, {16, "TH"}, {20, "JH"}, {21, "QH"}, {1, "7S"}});
+    for (const char *card : {"7H", "8H", "9H", "TH", "JH"}) {
+        clickStock();
+        EXPECT_TRUE(sendHomeCounts(QString::fromLatin1(card))) << card;
+    }
+    EXPECT_TRUE(sendHomeCounts(QStringLiteral("QH"))) << "a queen to any foundation that takes it";
+    EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("AH 7H 8H 9H TH JH QH"));
+}
+
+// With animations a redeal gathers the columns card by card and deals its row
+// once the last card is at rest on the stock. A stock tap while it runs, right
+// after the redeal's own tap or before the row has begun, changes nothing: the
+// table ends as the redeal leaves it without animations.
+TEST_F(AuldLangSyneGamesTest, AmazonsStockTapsDuringARedealDoNothing)
+{
+    const std::map<int, QString> dealt = {{0, "7S"}, {1, "8S"}, {2, "9S"}, {3, "TS"}, {4, "QC"}, {8, "JC"}, {12, "TC"}};
+    CardEngine *table = dealAmazons(dealt);
+    spendStock();
+    const int spentMoves = table->moves;
+    clickStock();
+    const QString redealt = driver->piles();
+
+    for (const RedealTap &tap : redealTaps()) {
+        SCOPED_TRACE(tap.name);
+        table = dealAmazons(dealt);
+        spendStock();
+        const QString spent = driver->piles();
+        ASSERT_TRUE(redealWithASecondTap(tap)) << "the moment never came";
+        EXPECT_EQ(driver->piles(), redealt);
+        EXPECT_EQ(table->moves, spentMoves + 1);
+        table->undo();
+        driver->settle();
+        EXPECT_EQ(driver->piles(), spent) << "one undo takes back the whole redeal";
+        EXPECT_EQ(driver->invariantViolations(), QString());
+    }
 }
 
 } // namespace

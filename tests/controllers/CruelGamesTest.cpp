@@ -32,6 +32,11 @@ protected:
     // Lays the table out as given: the foundations up to the named ranks, the piles from `piles`.
     void lay(const std::map<QString, int> &foundationTops, const std::map<QString, QString> &piles)
     {
+        driver->withoutOutcomeTests([&] { layPiles(foundationTops, piles); });
+        driver->settle();
+    }
+    void layPiles(const std::map<QString, int> &foundationTops, const std::map<QString, QString> &piles)
+    {
         std::vector<Card *> cards = driver->allCards();
         for (Card *card : cards)
             card->placeholders->removeCards({card});
@@ -58,7 +63,6 @@ protected:
         engine->score = 0;
         for (int index = 0; Line *foundation = driver->foundation(index); ++index)
             engine->score += foundation->getPlaceholder(0).length();
-        driver->settle();
     }
     void redeal()
     {
@@ -154,6 +158,72 @@ TEST_F(CruelGamesTest, OnlyTheDealtOrARedealtTableIsLost)
         EXPECT_EQ(lost.count(), 0) << "a redeal may still help";
         redeal();
         EXPECT_EQ(lost.count(), 1) << driver->dump().toStdString();
+    }
+}
+
+// The new deal puts the 2 of hearts on top of the first pile. With automatic
+// moves it goes home once the whole deal is at rest, and the table left is
+// lost; without them it waits for the player. Animations change none of it.
+TEST_F(CruelGamesTest, TheAutomaticMovesAndTheOutcomeTestSeeTheWholeRedeal)
+{
+    struct Case
+    {
+        bool automatic;
+        const char *rows;
+        const char *home;
+        int moves;
+        int lost;
+    };
+    const std::vector<Case> cases = {
+        {false, "9H 8H 7H 2H | KH 3H QH 4H | 5H 6H JH TH |  |  |  |  |  |  |  |  | ", "AH", 1, 0},
+        {true, "9H 8H 7H | KH 3H QH 4H | 5H 6H JH TH |  |  |  |  |  |  |  |  | ", "AH 2H", 2, 1},
+    };
+    for (const Case &row : cases) {
+        for (const bool animations : {false, true}) {
+            SCOPED_TRACE(std::string(row.automatic ? "automatic moves" : "no automatic moves")
+                         + (animations ? ", animations" : ", no animations"));
+            // A deal with a move left, so that no loss is reported before the position is laid.
+            CardEngine *table =
+                deal(QStringLiteral("cruel"), DeckOrder::dealing(DeckOrder::with(ACES, {{7, "9C"}, {11, "8C"}})));
+            QSignalSpy lost(table, &CardEngine::gameLost);
+            lay({{"H", 1}, {"D", 13}, {"C", 13}, {"S", 13}},
+                {{"slots0.0", "9H 8H 7H"}, {"slots0.1", "2H KH"}, {"slots0.2", "3H QH"},
+                 {"slots1.0", "4H 5H 6H JH TH"}});
+            const QString laid = rows();
+            table->moveCardsToFinalSlotsAutomatically = row.automatic;
+            table->showAnimations = animations;
+            redeal();
+            EXPECT_EQ(rows(), QString::fromLatin1(row.rows));
+            EXPECT_EQ(pileText(QStringLiteral("foundation0")), QString::fromLatin1(row.home));
+            EXPECT_EQ(table->moves, row.moves);
+            EXPECT_EQ(lost.count(), row.lost);
+            table->undo();
+            driver->settle();
+            EXPECT_EQ(rows(), laid) << "one undo takes back the redeal and what it sent home";
+            EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("AH"));
+        }
+    }
+}
+
+// With animations a redeal gathers the piles card by card and deals them out
+// once the last card is at rest on the stock. A stock tap while it runs, right
+// after the redeal's own tap or on the stock's top card before the new deal
+// has begun, changes nothing.
+TEST_F(CruelGamesTest, StockTapsDuringARedealDoNothing)
+{
+    for (const RedealTap &tap : redealTaps()) {
+        SCOPED_TRACE(tap.name);
+        CardEngine *table = deal(QStringLiteral("cruel"));
+        lay({{"H", 10}, {"D", 10}, {"C", 10}, {"S", 12}},
+            {{"slots0.0", "JH QH"}, {"slots0.3", "KH"}, {"slots1.1", "JD QD KD"}, {"slots1.5", "JC QC KC KS"}});
+        const QString laid = rows();
+        ASSERT_TRUE(redealWithASecondTap(tap)) << "the moment never came";
+        EXPECT_EQ(rows(), QStringLiteral("JH QH KH JD | QD KD JC QC | KC KS |  |  |  |  |  |  |  |  | "));
+        EXPECT_EQ(table->moves, 1);
+        table->undo();
+        driver->settle();
+        EXPECT_EQ(rows(), laid) << "one undo takes back the whole redeal";
+        EXPECT_EQ(driver->invariantViolations(), QString());
     }
 }
 

@@ -484,6 +484,30 @@ bool RulesFixture::clickCounts(const QString &notation)
     return engine->moves != moves;
 }
 
+std::vector<RedealTap> RulesFixture::redealTaps() const
+{
+    return {
+        {"with the redeal's own tap", [] { return true; }},
+        {"between the gathering and the new deal",
+         [this] {
+             return Card::NUMBER_OF_CARDS_MOVING() == 0
+                    && driver->stock()->getPlaceholder(0).length() == engine->allCardsRandom->size() - engine->score;
+         }},
+    };
+}
+
+bool RulesFixture::redealWithASecondTap(const RedealTap &tap)
+{
+    engine->showAnimations = true;
+    driver->clickStock();
+    for (int waited = 0; !tap.now() && waited < 5000; ++waited)
+        driver->advance(1);
+    const bool came = tap.now();
+    driver->clickStock();
+    driver->settle();
+    return came;
+}
+
 Steps eachOnto(const QString &cards, const QString &target)
 {
     Steps steps;

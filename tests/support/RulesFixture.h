@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -104,6 +105,14 @@ struct WinningCase
     const char *rest = "waste";
 };
 
+// When a second stock tap comes in a redeal that gathers the piles onto the
+// stock and deals them out again, asked every millisecond after the redeal's tap.
+struct RedealTap
+{
+    const char *name;
+    std::function<bool()> now;
+};
+
 class RulesFixture : public EngineFixture
 {
 protected:
@@ -180,4 +189,10 @@ protected:
     void checkWins(const std::vector<WinningCase> &cases, int score = 52);
     // Clicks a face-up card and answers whether that counted a move.
     bool clickCounts(const QString &notation);
+    // Right after the redeal's own tap, and in the instant between the last
+    // gathered card coming to rest on the stock and the new deal's first step.
+    std::vector<RedealTap> redealTaps() const;
+    // With animations on, taps the empty stock to redeal and taps the stock again
+    // at the moment given, then lets the table settle; answers whether the moment came.
+    bool redealWithASecondTap(const RedealTap &tap);
 };
