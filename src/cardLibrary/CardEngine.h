@@ -3,6 +3,7 @@
 #include "ResourceImporter.h"
 #include "cardLibrary/CardOwner.h"
 #include "cardLibrary/CardRecord.h"
+#include "cardLibrary/CardTableSteps.h"
 #include "cardLibrary/LineOfCardPlaceholders.h"
 #include "cardLibrary/PlaceholdersArray.h"
 #include "cardLibrary/PointerEvent.h"
@@ -36,7 +37,7 @@ class UndoReplay;
 // The table's own work is here; the deal, the player's moves, the automatic
 // moves to the foundations, undo and redo, and the loss search live in the
 // helper classes it owns, each named after what it does.
-class CardEngine : public AdvancedClip, public CardOwner
+class CardEngine : public AdvancedClip, public CardOwner, protected CardTableSteps
 {
     Q_OBJECT
 
@@ -174,6 +175,11 @@ protected:
     void playMoveSound(const Card *card = nullptr) const;
     void moveCardToFrontOfView(Card *card);
     void moveCardsToFrontOfView(const Cards &cards, bool fromTail = false);
+
+    // The steps lent to rules helpers.
+    void openStep() override { clearUndoArray(); }
+    void bringToFront(Card *card) override { moveCardToFrontOfView(card); }
+    void cardPlaced(Card *card) override { doAnythingWithCardAfterAdd(card); }
 
     // Records.
     void addSpecialUndoCard();

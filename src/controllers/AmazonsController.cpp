@@ -9,7 +9,7 @@ constexpr int QUEEN = 12;
 } // namespace
 
 AmazonsController::AmazonsController()
-    : clickMoves([this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); })
+    : clickMoves(*this)
 {
     numbersArray = {1, 7, 8, 9, 10, 11, 12};
     whereToAddCardsFromTurnoverPile = COLUMNS;

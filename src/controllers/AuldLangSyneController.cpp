@@ -1,6 +1,5 @@
 #include "controllers/AuldLangSyneController.h"
 
-#include "cardLibrary/Card.h"
 #include "controllers/StockRigging.h"
 
 namespace {
@@ -9,7 +8,7 @@ constexpr int COLUMNS_COUNT = 4;
 
 AuldLangSyneController::AuldLangSyneController(bool dealAcesToFinalSlots)
     : dealAcesToFinalSlots(dealAcesToFinalSlots),
-      clickMoves([this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); })
+      clickMoves(*this)
 {
     maxRedeals = 0;
     whereToAddCardsFromTurnoverPile = COLUMNS;
@@ -26,11 +25,8 @@ void AuldLangSyneController::setupSubclass()
 void AuldLangSyneController::randomizeCardOrder()
 {
     CardEngine::randomizeCardOrder();
-    if (dealAcesToFinalSlots) {
-        StockRigging::putOnTop(turnoverPile, StockRigging::takeOut(
-                                                 turnoverPile, [](const Card *card) { return card->number == 1; },
-                                                 static_cast<int>(suits.size())));
-    }
+    if (dealAcesToFinalSlots)
+        StockRigging::acesFirst(turnoverPile, static_cast<int>(suits.size()));
 }
 
 void AuldLangSyneController::addCardStart(int index, Card *card)

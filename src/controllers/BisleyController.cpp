@@ -41,9 +41,7 @@ void BisleyController::addTemporarySlotsLocal(qreal x, qreal y, int numberOfPile
 void BisleyController::randomizeCardOrder()
 {
     CardEngine::randomizeCardOrder();
-    StockRigging::putOnTop(turnoverPile, StockRigging::takeOut(
-                                             turnoverPile, [](const Card *card) { return card->number == 1; },
-                                             static_cast<int>(suits.size())));
+    StockRigging::acesFirst(turnoverPile, static_cast<int>(suits.size()));
 }
 
 void BisleyController::addCardStart(int index, Card *card)

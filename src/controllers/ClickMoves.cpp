@@ -1,13 +1,9 @@
 #include "controllers/ClickMoves.h"
 
 #include "cardLibrary/Card.h"
+#include "cardLibrary/CardTableSteps.h"
 #include "cardLibrary/LineOfCardPlaceholders.h"
 #include "cardLibrary/PlaceholdersArray.h"
-
-ClickMoves::ClickMoves(std::function<void()> openStep, std::function<void(Card *)> bringToFront)
-    : m_openStep(std::move(openStep)), m_bringToFront(std::move(bringToFront))
-{
-}
 
 bool ClickMoves::toFoundation(PlaceholdersArray *foundations, Card *card, const std::function<bool(int)> &allowed) const
 {
@@ -23,8 +19,8 @@ bool ClickMoves::toFoundation(PlaceholdersArray *foundations, Card *card, const 
 
 void ClickMoves::toPile(Card *card, LineOfCardPlaceholders *line, int pile) const
 {
-    m_openStep();
-    m_bringToFront(card);
+    m_table.openStep();
+    m_table.bringToFront(card);
     card->placeholders->removeCardFromCurrentPosition(card);
     line->addCard(card, pile);
 }

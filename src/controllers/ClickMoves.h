@@ -3,17 +3,17 @@
 #include <functional>
 
 class Card;
+class CardTableSteps;
 class LineOfCardPlaceholders;
 class PlaceholdersArray;
 
-// The moves of the click-only games (Eagle Wing, Auld Lang Syne, Amazons):
-// the rules class's click hook sends the clicked card on, and the move is one
-// undo step that counts one move. Made by the rules class's constructor with
-// the table's own step opening and bringing to the front.
+// The moves of the click-only games (Eagle Wing, Auld Lang Syne, Amazons,
+// Contradance): the rules class's click hook sends the clicked card on, and the
+// move is one undo step that counts one move, taken with the table's own steps.
 class ClickMoves
 {
 public:
-    ClickMoves(std::function<void()> openStep, std::function<void(Card *)> bringToFront);
+    explicit ClickMoves(CardTableSteps &table) : m_table(table) {}
 
     // Sends the card to the first foundation, in line order, that takes it
     // alone and that `allowed` (asked with the foundation's index) permits;
@@ -24,6 +24,5 @@ public:
     void toPile(Card *card, LineOfCardPlaceholders *line, int pile) const;
 
 private:
-    std::function<void()> m_openStep;
-    std::function<void(Card *)> m_bringToFront;
+    CardTableSteps &m_table;
 };

@@ -1,6 +1,5 @@
 #include "controllers/ContradanceController.h"
 
-#include "cardLibrary/Card.h"
 #include "controllers/FoundationRows.h"
 #include "controllers/StockRigging.h"
 
@@ -11,7 +10,7 @@ constexpr int DEALT_TO_FOUNDATIONS = 16;
 const QList<int> ROW_SIZES{7, 6};
 } // namespace
 
-ContradanceController::ContradanceController()
+ContradanceController::ContradanceController() : clickMoves(*this)
 {
     numberOfPacks = 2;
     maxRedeals = 1;
@@ -43,21 +42,8 @@ void ContradanceController::addCardStart(int index, Card *card)
 
 bool ContradanceController::cardOnDiscardPileMouseUp()
 {
-    if (!selectedCards || selectedCards->isEmpty())
-        return false;
-    Card *card = selectedCards->headItem();
-    const Cards single(card);
-    for (Line *foundation : finalSlots->array) {
-        if (!foundation->canCardBeAddedToAnyPlaceholder(single))
-            continue;
-        ActionScope play(*this);
-        clearUndoArray();
-        moveCardToFrontOfView(card);
-        discardPile->removeCardFromCurrentPosition(card);
-        foundation->addCard(card);
-        requestOutcomeTest();
-        break;
-    }
+    if (selectedCards && !selectedCards->isEmpty())
+        clickMoves.toFoundation(finalSlots, selectedCards->headItem());
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardLibrary/CardEngine.h"
+#include "controllers/ClickMoves.h"
 
 // Contradance: two packs; the sixes and the fives, dealt first, start two rows
 // of eight foundations, the sixes built up in suit to the queens and the fives
@@ -19,4 +20,7 @@ protected:
     void addCardStart(int index, Card *card) override;
     bool cardOnDiscardPileMouseUp() override;
     bool checkIfWon() override;
+
+private:
+    ClickMoves clickMoves;
 };

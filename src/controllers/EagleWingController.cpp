@@ -12,7 +12,7 @@ constexpr int LAST_WING_CARD = 21;
 } // namespace
 
 EagleWingController::EagleWingController()
-    : clickMoves([this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); })
+    : clickMoves(*this)
 {
     maxRedeals = 2;
 }

@@ -31,6 +31,5 @@ private:
     bool dealAcesToFoundations;
     bool foundAce = false;
     bool dealtCardToDiscardPile = false;
-    PlannerMoves m_planner{*this, {[this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); },
-                                   [this](Card *card) { doAnythingWithCardAfterAdd(card); }}};
+    PlannerMoves m_planner{*this, *this};
 };

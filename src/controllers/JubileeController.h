@@ -30,6 +30,5 @@ private:
     QString getInfoTextForPlaceholder(Line *line, int pile) const;
     static bool canCardBeAddedToFinalSlot(const Card *card, const Card *topCard);
 
-    PlannerMoves m_planner{*this, {[this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); },
-                                   [this](Card *card) { doAnythingWithCardAfterAdd(card); }}};
+    PlannerMoves m_planner{*this, *this};
 };

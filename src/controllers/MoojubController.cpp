@@ -9,7 +9,7 @@ constexpr int WASTE_PILES = 4;
 } // namespace
 
 MoojubController::MoojubController()
-    : clickMoves([this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); })
+    : clickMoves(*this)
 {
     maxRedeals = 0;
     whereToAddCardsFromTurnoverPile = COLUMNS;

@@ -9,8 +9,7 @@ constexpr int BASE_CARD = 16;
 } // namespace
 
 OsmosisController::OsmosisController(bool dealAllCardsFaceUp, int numberOfCardsToDeal)
-    : dealAllCardsFaceUp(dealAllCardsFaceUp), clickMoves([this] { clearUndoArray(); },
-                                                         [this](Card *card) { moveCardToFrontOfView(card); })
+    : dealAllCardsFaceUp(dealAllCardsFaceUp), clickMoves(*this)
 {
     this->numberOfCardsToDeal = numberOfCardsToDeal;
     shiftKeyEnabled = false;

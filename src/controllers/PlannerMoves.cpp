@@ -14,7 +14,7 @@ bool PlannerMoves::refillWaste(Line *stock, Line *waste) const
         return false;
     stock->removeCardFromCurrentPosition(card);
     waste->addCard(card, 0, card->showingBack());
-    m_steps.toFront(card);
+    m_steps.bringToFront(card);
     return true;
 }
 
@@ -48,6 +48,6 @@ bool PlannerMoves::sendHome(Card *card, PlaceholdersArray *foundations, const Fo
     const auto allowed = [&](int index) { return !fits || fits(foundations->getLine(index), card); };
     if (!m_clicks.toFoundation(foundations, card, allowed))
         return false;
-    m_steps.afterAdd(card);
+    m_steps.cardPlaced(card);
     return true;
 }

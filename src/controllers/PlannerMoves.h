@@ -9,6 +9,7 @@
 
 class Card;
 class CardEngine;
+class CardTableSteps;
 class LineOfCardPlaceholders;
 class PlaceholdersArray;
 
@@ -24,18 +25,8 @@ public:
     // Whether a foundation takes the card as the next one, besides the foundation line's own test.
     using FoundationTest = std::function<bool(Line *foundation, Card *card)>;
 
-    // The table's own steps, lent by the rules class.
-    struct TableSteps
-    {
-        std::function<void()> openStep;
-        std::function<void(Card *)> toFront;
-        std::function<void(Card *)> afterAdd;
-    };
-
-    PlannerMoves(CardEngine &table, TableSteps steps)
-        : m_table(table), m_steps(std::move(steps)), m_clicks(m_steps.openStep, m_steps.toFront)
-    {
-    }
+    // The table, and its own steps lent by the rules class.
+    PlannerMoves(CardEngine &table, CardTableSteps &steps) : m_table(table), m_steps(steps), m_clicks(steps) {}
 
     // Asked after every move: while the waste is empty and the stock is not,
     // the stock's top card goes to the waste face up, recorded in the step of
@@ -58,6 +49,6 @@ public:
 
 private:
     CardEngine &m_table;
-    TableSteps m_steps;
+    CardTableSteps &m_steps;
     ClickMoves m_clicks;
 };

@@ -21,6 +21,5 @@ protected:
     bool checkIfCardsCanBeAddedToAnyPlaceholder(const Cards &cards) override;
 
 private:
-    PlannerMoves m_planner{*this, {[this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); },
-                                   [this](Card *card) { doAnythingWithCardAfterAdd(card); }}};
+    PlannerMoves m_planner{*this, *this};
 };

@@ -22,6 +22,5 @@ protected:
     bool checkIfWon() override;
 
 private:
-    PlannerMoves m_planner{*this, {[this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); },
-                                   [this](Card *card) { doAnythingWithCardAfterAdd(card); }}};
+    PlannerMoves m_planner{*this, *this};
 };

@@ -21,7 +21,7 @@ bool isHeart(const Card *card, int number)
 } // namespace
 
 SultanController::SultanController()
-    : clickMoves([this] { clearUndoArray(); }, [this](Card *card) { moveCardToFrontOfView(card); })
+    : clickMoves(*this)
 {
     numberOfPacks = 2;
     maxRedeals = 2;

@@ -48,8 +48,7 @@ void WindmillController::addFinalSlotKingToAce(qreal x, qreal y)
 void WindmillController::randomizeCardOrder()
 {
     CardEngine::randomizeCardOrder();
-    StockRigging::putOnTop(turnoverPile,
-                           StockRigging::takeOut(turnoverPile, [](const Card *card) { return card->number == 1; }, 1));
+    StockRigging::acesFirst(turnoverPile, 1);
 }
 
 void WindmillController::addCardStart(int index, Card *card)
