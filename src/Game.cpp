@@ -354,15 +354,16 @@ void Game::recordPlay()
     m_currentGameData = std::make_shared<PlayRecord>(m_cardEngine->moves, m_cardEngine->time, m_cardEngine->score);
     stats->lossesData.append(m_currentGameData);
     m_menu->currentGameData = m_currentGameData;
-    storeChanged();
+    writePlays();
 }
 
-// Play records are written in place; the store writes them out soon after, so a
-// win finished by automatic moves is kept even if the program is killed next.
-void Game::storeChanged()
+// Play records are written in place. A play that begins or ends is written
+// out at once, before anything else can happen: a win finished by automatic
+// moves is kept even if the program is killed the moment after.
+void Game::writePlays()
 {
     if (sharedObject)
-        sharedObject->changed();
+        sharedObject->flush();
 }
 
 GameStats *Game::statsOfCurrentGame() const
@@ -386,7 +387,7 @@ void Game::onWonGame()
         stats->lossesData.removeAll(m_currentGameData);
         stats->winsData.append(m_currentGameData);
         m_currentGameData->status = PlayRecord::STATUS_NOT_UPLOADED;
-        storeChanged();
+        writePlays();
     }
     m_wonWindow->displayStats(m_currentGameName, m_cardEngine->showAnimations);
     m_wonWindow->setShown(true);
@@ -399,6 +400,9 @@ void Game::onWonGame()
 
 void Game::onLostGame()
 {
+    // The play is over unless it is undone: its last counts are kept now.
+    if (m_currentGameData)
+        writePlays();
     if (m_cardEngine->playSounds)
         SoundPlayer::instance().play(LOST_GAME_SOUND);
     m_gameOverPanel->setVisible(true);
@@ -576,7 +580,7 @@ void Game::onYesButtonPressed()
     hideQuestion();
     if (m_currentGameData) {
         m_currentGameData->status = PlayRecord::STATUS_NOT_UPLOADED;
-        storeChanged();
+        writePlays();
     }
     hideMenu();
     const QString action = m_quitPopUp->action;

@@ -118,7 +118,7 @@ private:
     void onMovesChanged();
     void onWonGame();
     void recordPlay();
-    void storeChanged();
+    void writePlays();
     GameStats *statsOfCurrentGame() const;
     void onLostGame();
     void onUndoLost();

@@ -1,5 +1,7 @@
 #include "LocalStore.h"
 
+#include "PasswordHash.h"
+#include "PasswordHasher.h"
 #include "StoreDocument.h"
 #include "library/utils/Timer.h"
 
@@ -13,7 +15,8 @@
 LocalStore::LocalStore(const QString &name, const QString &directory)
     : SharedObject(name),
       m_filePath(QDir(directory).filePath(name + QStringLiteral(".json"))),
-      m_writeTimer(std::make_unique<Timer>(WRITE_DELAY, 1))
+      m_writeTimer(std::make_unique<Timer>(WRITE_DELAY, 1)),
+      m_hasher(std::make_unique<PasswordHasher>())
 {
     QObject::connect(m_writeTimer.get(), &Timer::timerComplete, m_writeTimer.get(), [this] { flush(); });
 }
@@ -39,20 +42,29 @@ LocalStore::Opened LocalStore::open()
         text = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m_readError = file.errorString();
-    } else {
-        m_opening = true;
-        const StoreDocument::Result result = StoreDocument::read(text, *this, &m_readError);
-        m_opening = false;
-        if (result == StoreDocument::Result::Read) {
-            m_written = text;
-            return Opened::Read;
-        }
-        if (result == StoreDocument::Result::WrittenByNewer) {
-            keepAside();
-            return Opened::WrittenByNewer;
-        }
+        keepAside(true);
+        return Opened::Unreadable;
     }
-    keepAside();
+    m_opening = true;
+    const StoreDocument::Result result = StoreDocument::read(text, *this, &m_readError, &m_droppedParts);
+    m_opening = false;
+    switch (result) {
+    case StoreDocument::Result::Read:
+        m_written = text;
+        hashClearTextPasswords();
+        return Opened::Read;
+    case StoreDocument::Result::Repaired:
+        // What was left out stays in the copy; the store in use is written over the file.
+        keepAside(false);
+        hashClearTextPasswords();
+        return Opened::Repaired;
+    case StoreDocument::Result::WrittenByNewer:
+        keepAside(true);
+        return Opened::WrittenByNewer;
+    case StoreDocument::Result::Unreadable:
+        break;
+    }
+    keepAside(true);
     return Opened::Unreadable;
 }
 
@@ -67,16 +79,42 @@ QString LocalStore::backupName() const
     return candidate;
 }
 
-bool LocalStore::keepAside()
+bool LocalStore::keepAside(bool move)
 {
     const QString backup = backupName();
-    if (QFile::rename(m_filePath, backup)) {
+    if (move ? QFile::rename(m_filePath, backup) : QFile::copy(m_filePath, backup)) {
         m_backupPath = backup;
         return true;
     }
     // Left where it is, the file must not be replaced by the new store.
     m_writable = false;
     return false;
+}
+
+void LocalStore::hashClearTextPasswords()
+{
+    for (const std::shared_ptr<PlayerRecord> &player : players()) {
+        if (!player->password.isEmpty() && !PasswordHash::isHash(player->password))
+            setPassword(player, player->password);
+    }
+}
+
+void LocalStore::setPassword(const std::shared_ptr<PlayerRecord> &player, const QString &password)
+{
+    const quint64 job = ++m_lastPasswordJob;
+    m_passwordJobs.insert(player.get(), job);
+    m_hasher->make(password, [this, player, job](const QString &hash) {
+        if (m_passwordJobs.value(player.get()) != job)
+            return;
+        m_passwordJobs.remove(player.get());
+        player->password = hash;
+        flush();
+    });
+}
+
+bool LocalStore::hashing() const
+{
+    return m_hasher->isRunning();
 }
 
 void LocalStore::changed()

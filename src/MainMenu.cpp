@@ -5,7 +5,6 @@
 #include "GameList.h"
 #include "GlobalVars.h"
 #include "LoginRegister.h"
-#include "PasswordHash.h"
 #include "PlayTotals.h"
 #include "StatsManager.h"
 #include "Styles.h"
@@ -215,7 +214,6 @@ void MainMenu::makeStatsManager()
         if (currentPlayer())
             setBackground(currentPlayer()->options->background);
     });
-    connect(statsManager, &StatsManager::unreadableAnswer, this, &MainMenu::showMessage);
 }
 
 void MainMenu::makeLoginRegister()
@@ -264,18 +262,38 @@ void MainMenu::focusAfterDialogs()
 
 void MainMenu::showStoreMessage(LocalStore::Opened opened)
 {
-    if (opened != LocalStore::Opened::Unreadable && opened != LocalStore::Opened::WrittenByNewer)
+    QString cause;
+    switch (opened) {
+    case LocalStore::Opened::New:
+    case LocalStore::Opened::Read:
         return;
-    const QString cause = opened == LocalStore::Opened::WrittenByNewer
-                              ? QStringLiteral("Your saved players and statistics were written by a newer version "
-                                               "of this program and cannot be read by this one.")
-                              : QStringLiteral("Your saved players and statistics could not be read.");
+    case LocalStore::Opened::Repaired: {
+        // A long list is cut: the player needs to know what, not every instance.
+        constexpr int SHOWN = 6;
+        const QStringList dropped = m_store->droppedParts();
+        QString list = dropped.mid(0, SHOWN).join(QStringLiteral("; "));
+        if (dropped.size() > SHOWN)
+            list += QStringLiteral("; and %1 more").arg(dropped.size() - SHOWN);
+        cause = QStringLiteral("Part of your saved players and statistics could not be read and was left out: %1. "
+                               "Everything else is kept and in use.")
+                    .arg(list);
+        break;
+    }
+    case LocalStore::Opened::Unreadable:
+        cause = QStringLiteral("Your saved players and statistics could not be read.");
+        break;
+    case LocalStore::Opened::WrittenByNewer:
+        cause = QStringLiteral("Your saved players and statistics were written by a newer version of this program "
+                               "and cannot be read by this one.");
+        break;
+    }
+    const bool whole = opened != LocalStore::Opened::Repaired;
     const QString kept = m_store->backupPath().isEmpty()
                              ? QStringLiteral(" The file was left as it is, at %1, and nothing will be saved over it.")
                                    .arg(m_store->filePath())
-                             : QStringLiteral(" The file has been kept, unchanged, as %1, and a new store has been "
-                                              "started.")
-                                   .arg(m_store->backupPath());
+                             : QStringLiteral(" The file as it was has been kept, unchanged, as %1%2.")
+                                   .arg(m_store->backupPath(),
+                                        whole ? QStringLiteral(", and a new store has been started") : QString());
     showMessage(cause + kept);
 }
 
@@ -940,7 +958,7 @@ void MainMenu::createFakePlayer(const QString &userName, const QString &password
     if (!userName.isEmpty()) {
         for (const std::shared_ptr<PlayerRecord> &player : players()) {
             if (player->name == userName) {
-                player->password = PasswordHash::make(password);
+                m_store->setPassword(player, password);
                 player->newPlayer = false;
                 setCurrentPlayer(player);
                 return;
@@ -951,7 +969,7 @@ void MainMenu::createFakePlayer(const QString &userName, const QString &password
     player->options->sortColumn = sortColumn;
     player->options->sortAscending = sortAscending;
     if (!userName.isEmpty())
-        player->password = PasswordHash::make(password);
+        m_store->setPassword(player, password);
     setFilterButtons(player->options->selectedFilterMain, player->options->selectedFilterSub);
     if (!userName.isEmpty())
         sharedObject->addPlayer(player);

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QHash>
+#include <QSettings>
 #include <QUrlQuery>
 
 namespace {
@@ -37,6 +38,29 @@ QString OutsideLinks::address(Link link)
 void OutsideLinks::setAddress(Link link, const QString &address)
 {
     settings().insert(link, address);
+}
+
+QString OutsideLinks::key(Link link)
+{
+    static const QHash<Link, QString> keys{
+        {MakersSite, QStringLiteral("links/makersSite")},
+        {FacebookPage, QStringLiteral("links/facebookPage")},
+        {TwitterProfile, QStringLiteral("links/twitterProfile")},
+        {GooglePlusSearch, QStringLiteral("links/googlePlusSearch")},
+        {WebEdition, QStringLiteral("links/webEdition")},
+        {AndroidInstaller, QStringLiteral("links/androidInstaller")},
+        {DesktopInstaller, QStringLiteral("links/desktopInstaller")},
+        {EnquiriesMail, QStringLiteral("links/enquiriesMail")},
+    };
+    return keys.value(link);
+}
+
+void OutsideLinks::load(const QSettings &settings)
+{
+    for (auto link = defaults().cbegin(); link != defaults().cend(); ++link) {
+        if (settings.contains(key(link.key())))
+            setAddress(link.key(), settings.value(key(link.key())).toString().trimmed());
+    }
 }
 
 void OutsideLinks::restoreDefaults()

@@ -3,9 +3,12 @@
 #include <QString>
 #include <QUrl>
 
+class QSettings;
+
 // The addresses the program opens in the system's browser or mail program.
-// Each is a setting with a default; only http, https and mailto addresses are
-// ever opened, whatever a setting holds.
+// Each is a setting of the configuration file (the one that holds the account
+// service's settings) with a built-in placeholder as its default; only http,
+// https and mailto addresses are ever opened, whatever a setting holds.
 class OutsideLinks
 {
 public:
@@ -24,6 +27,10 @@ public:
 
     static QString address(Link link);
     static void setAddress(Link link, const QString &address);
+    // The link's key in the configuration file, as "links/makersSite".
+    static QString key(Link link);
+    // Takes the addresses the configuration holds; a key it lacks keeps its default.
+    static void load(const QSettings &settings);
     // Back to every default.
     static void restoreDefaults();
 

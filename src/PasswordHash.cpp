@@ -4,10 +4,15 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <atomic>
+
 namespace {
 constexpr int SALT_BYTES = 16;
 constexpr int HASH_BYTES = 32;
 const QChar SEPARATOR = QLatin1Char('$');
+
+// Read on the hashing threads.
+std::atomic<int> newHashRounds{PasswordHash::ROUNDS};
 
 // Takes as long whatever the first difference, so timing tells nothing.
 bool sameBytes(const QByteArray &a, const QByteArray &b)
@@ -21,6 +26,16 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 }
 } // namespace
 
+int PasswordHash::rounds()
+{
+    return newHashRounds;
+}
+
+void PasswordHash::setRoundsForTests(int rounds)
+{
+    newHashRounds = rounds;
+}
+
 QByteArray PasswordHash::derive(const QString &password, const QByteArray &salt, int rounds)
 {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds,
@@ -31,8 +46,9 @@ QString PasswordHash::make(const QString &password)
 {
     QByteArray salt(SALT_BYTES, Qt::Uninitialized);
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
-    return QStringList{METHOD, QString::number(ROUNDS), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(derive(password, salt, ROUNDS).toBase64())}
+    const int rounds = PasswordHash::rounds();
+    return QStringList{METHOD, QString::number(rounds), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(derive(password, salt, rounds).toBase64())}
         .join(SEPARATOR);
 }
 
@@ -41,15 +57,24 @@ bool PasswordHash::isHash(const QString &stored)
     return stored.startsWith(METHOD + SEPARATOR);
 }
 
+int PasswordHash::roundsOf(const QString &stored)
+{
+    if (!isHash(stored))
+        return 0;
+    const QStringList parts = stored.split(SEPARATOR);
+    bool numeric = false;
+    const int rounds = parts.value(1).toInt(&numeric);
+    return parts.size() == 4 && numeric && rounds > 0 ? rounds : 0;
+}
+
 bool PasswordHash::matches(const QString &password, const QString &stored)
 {
     if (!isHash(stored))
         return !stored.isEmpty() && password == stored;
-    const QStringList parts = stored.split(SEPARATOR);
-    bool numeric = false;
-    const int rounds = parts.value(1).toInt(&numeric);
-    if (parts.size() != 4 || !numeric || rounds < 1)
+    const int rounds = roundsOf(stored);
+    if (rounds == 0)
         return false;
+    const QStringList parts = stored.split(SEPARATOR);
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
     return sameBytes(derive(password, salt, rounds), expected);

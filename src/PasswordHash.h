@@ -3,12 +3,14 @@
 #include <QString>
 
 // The stored form of a player's password: a salted PBKDF2-SHA256 hash, never
-// the clear text. The text names its method, rounds and salt, so a stored
-// hash stays checkable when the rounds change.
+// the clear text. The text names its method, rounds and salt, so a hash made
+// with fewer rounds by an earlier version stays checkable; the next login
+// replaces it. A hash takes a noticeable fraction of a second on purpose:
+// PasswordHasher makes and checks them off the interface thread.
 class PasswordHash
 {
 public:
-    static constexpr int ROUNDS = 100000;
+    static constexpr int ROUNDS = 600000;
     static inline const QString METHOD = QStringLiteral("pbkdf2-sha256");
 
     PasswordHash() = delete;
@@ -19,6 +21,12 @@ public:
     // version may hold the clear text; that form is compared as it stands.
     static bool matches(const QString &password, const QString &stored);
     static bool isHash(const QString &stored);
+    // The rounds of a stored hash; 0 for any other form.
+    static int roundsOf(const QString &stored);
+
+    // The rounds new hashes get: ROUNDS, unless a test suite wants its hashes quick.
+    static int rounds();
+    static void setRoundsForTests(int rounds);
 
 private:
     static QByteArray derive(const QString &password, const QByteArray &salt, int rounds);

@@ -10,11 +10,6 @@
 #include <QRegularExpression>
 
 namespace {
-const QString UNREADABLE_STATS = QStringLiteral(
-    "The statistics from the server could not be read. Your games are kept on this device and nothing was changed.");
-const QString UNREADABLE_PREFERENCES = QStringLiteral(
-    "The settings from the server could not be read. Your settings on this device were kept.");
-
 // One play as the service writes it: moves, time and score.
 struct Play
 {
@@ -49,10 +44,17 @@ QString playText(const PlayRecord &record)
     return QStringLiteral("%1,%2,%3").arg(record.moves).arg(record.time).arg(record.score);
 }
 
+// Decimal digits, a whole number without a sign, as the service writes its numbers.
+const QRegularExpression &unsignedNumber()
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,9}$"));
+    return number;
+}
+
 // "moves,time,score" pieces joined by "|"; false when any piece is not three whole numbers.
 bool readPlays(const QString &text, QList<Play> &plays)
 {
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,9}$"));
+    const QRegularExpression &number = unsignedNumber();
     if (text.isEmpty())
         return true;
     for (const QString &piece : text.split(QLatin1Char('|'))) {
@@ -122,12 +124,11 @@ void StatsManager::checkStatsStart()
         const std::shared_ptr<GameRecord> record = currentPlayer->gameData.value(code);
         if (!record)
             continue;
-        // The game left in progress when the program last ended counts as a loss.
+        // No game is on the table at a set-up: every play left in progress, by
+        // this run or an earlier one, counts as a loss.
         for (const std::shared_ptr<PlayRecord> &play : std::as_const(record->stats->lossesData)) {
-            if (play->status == PlayRecord::STATUS_IN_PROGRESS) {
+            if (play->status == PlayRecord::STATUS_IN_PROGRESS)
                 play->status = PlayRecord::STATUS_NOT_UPLOADED;
-                break;
-            }
         }
         // Plays being sent when the program ended may never have reached the service: send them again.
         for (const PlayRecords *plays : {&record->stats->winsData, &record->stats->lossesData}) {
@@ -137,7 +138,7 @@ void StatsManager::checkStatsStart()
             }
         }
     }
-    storeChanged();
+    playsChanged();
     m_tryToDownloadStats = true;
     uploadStats();
 }
@@ -191,7 +192,7 @@ void StatsManager::uploadStats()
     Upload upload{currentPlayer, {}, {}};
     const QString games = takeUpload(*currentPlayer, upload);
     if (!games.isEmpty()) {
-        storeChanged();
+        playsChanged();
         m_loadingStats = true;
         m_upload = std::move(upload);
         m_uploader->send(UPLOAD_SCRIPT, {{QStringLiteral("username"), m_upload.player->name},
@@ -205,28 +206,29 @@ void StatsManager::uploadStats()
     }
 }
 
-StatsManager::Upload StatsManager::endUpload(const QString &sentStatus)
+void StatsManager::endUpload(bool answered)
 {
-    Upload upload = std::exchange(m_upload, Upload());
+    const Upload upload = std::exchange(m_upload, Upload());
     playStatsUpdatedSound(*upload.player);
     emit hideLoader();
     m_loadingStats = false;
+    const QString &sentStatus = answered ? PlayRecord::STATUS_ON_SERVER : PlayRecord::STATUS_NOT_UPLOADED;
     for (const std::shared_ptr<PlayRecord> &record : std::as_const(upload.records)) {
         if (record->status == PlayRecord::STATUS_UPLOADING)
             record->status = sentStatus;
     }
-    storeChanged();
-    return upload;
+    // A favourite changed again while the upload ran goes with the next one;
+    // after a failure every changed favourite goes again.
+    for (const auto &[record, sentFavourite] : upload.favourites) {
+        if (answered && record->isFavourite == sentFavourite)
+            record->isFavouriteChanged = false;
+    }
+    playsChanged();
 }
 
 void StatsManager::onUploadAnswered()
 {
-    const Upload upload = endUpload(PlayRecord::STATUS_ON_SERVER);
-    // A favourite changed again while the upload ran goes with the next one.
-    for (const auto &[record, sentFavourite] : upload.favourites) {
-        if (record->isFavourite == sentFavourite)
-            record->isFavouriteChanged = false;
-    }
+    endUpload(true);
     if (m_tryToDownloadStats) {
         m_tryToDownloadStats = false;
         if (isNamed(currentPlayer))
@@ -236,8 +238,8 @@ void StatsManager::onUploadAnswered()
 
 void StatsManager::onUploadFailed()
 {
-    // What was being sent goes again with the next upload; the favourites keep their flags.
-    endUpload(PlayRecord::STATUS_NOT_UPLOADED);
+    // What was being sent goes again with the next upload.
+    endUpload(false);
     m_tryToDownloadStats = false;
 }
 
@@ -269,11 +271,10 @@ void StatsManager::onDownloadAnswered(const QByteArray &body)
     const std::shared_ptr<PlayerRecord> player = std::exchange(m_downloadPlayer, nullptr);
     emit hideLoader();
     m_loadingStats = false;
+    // An answer that is not the service's statistics fails this sync quietly.
     QList<GameAnswer> games;
-    if (!player || !readStatsAnswer(body, games)) {
-        emit unreadableAnswer(UNREADABLE_STATS);
+    if (!player || !readStatsAnswer(body, games))
         return;
-    }
     for (const GameAnswer &game : std::as_const(games)) {
         std::shared_ptr<GameRecord> &record = player->gameData[game.nameCode];
         if (!record)
@@ -284,7 +285,7 @@ void StatsManager::onDownloadAnswered(const QByteArray &body)
         }
         record->isFavourite = game.isFavourite;
     }
-    storeChanged();
+    playsChanged();
     requestPreferences(player);
 }
 
@@ -299,22 +300,34 @@ void StatsManager::requestPreferences(std::shared_ptr<PlayerRecord> player)
 {
     // A client of its own each time: a later upload may run meanwhile.
     auto *client = new WebService(this);
-    connect(client, &WebService::answered, this, [this, client, player](const QByteArray &body) {
+    ++m_preferencesRunning;
+    const auto ended = [this, client] {
+        --m_preferencesRunning;
         client->deleteLater();
+    };
+    connect(client, &WebService::answered, this, [this, ended, player](const QByteArray &body) {
+        ended();
         onPreferencesAnswered(*player, body);
     });
-    connect(client, &WebService::failed, client, &QObject::deleteLater);
+    connect(client, &WebService::failed, this, ended);
     client->send(PREFERENCES_SCRIPT, {{QStringLiteral("username"), player->name}});
 }
 
 void StatsManager::onPreferencesAnswered(PlayerRecord &player, const QByteArray &body)
 {
+    // Only the preferences document itself is applied: a portal page, an empty
+    // document or a bare word is a failed request and changes nothing.
+    static const char *const FIELDS[] = {"receiveGameUpdates", "receiveNewsletter", "showAnimations",
+                                         "enableAutoComplete", "playSounds", "showPlaceholderNumbers",
+                                         "cardMoveSpeed", "background"};
     QDomDocument document;
-    if (!document.setContent(body)) {
-        emit unreadableAnswer(UNREADABLE_PREFERENCES);
+    if (!document.setContent(body))
         return;
-    }
     const QDomElement root = document.documentElement();
+    for (const char *field : FIELDS) {
+        if (root.firstChildElement(QLatin1String(field)).isNull())
+            return;
+    }
     const auto text = [&root](const char *name) { return root.firstChildElement(QLatin1String(name)).text(); };
     const auto isOn = [&text](const char *name) { return text(name) == QLatin1String("1"); };
 
@@ -328,16 +341,18 @@ void StatsManager::onPreferencesAnswered(PlayerRecord &player, const QByteArray 
         options.playSounds = isOn("playSounds");
         options.showPlaceholderNumbers = isOn("showPlaceholderNumbers");
         // A speed or theme this program does not have keeps the one on the device.
-        bool number = false;
-        const int speed = text("cardMoveSpeed").toInt(&number);
-        if (number && speed >= PlayerOptions::SLOWEST_CARD_MOVE_SPEED && speed <= PlayerOptions::FASTEST_CARD_MOVE_SPEED)
+        const QString speedText = text("cardMoveSpeed");
+        const int speed = speedText.toInt();
+        if (unsignedNumber().match(speedText).hasMatch() && speed >= PlayerOptions::SLOWEST_CARD_MOVE_SPEED
+            && speed <= PlayerOptions::FASTEST_CARD_MOVE_SPEED)
             options.cardMoveSpeed = speed;
         const QString background = text("background");
         if (BackgroundDisplay::themes().contains(background))
             options.background = background;
         player.newPlayer = false;
     }
-    storeChanged();
+    if (m_store)
+        m_store->changed();
     emit updateStats();
 }
 
@@ -347,8 +362,10 @@ void StatsManager::playStatsUpdatedSound(const PlayerRecord &player) const
         SoundPlayer::instance().play(STATS_UPDATED_SOUND);
 }
 
-void StatsManager::storeChanged() const
+void StatsManager::playsChanged() const
 {
+    // A status that changed is written at once: a play the service already
+    // holds must not come back as one still to send.
     if (m_store)
-        m_store->changed();
+        m_store->flush();
 }

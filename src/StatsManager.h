@@ -21,7 +21,10 @@ class WebService;
 //
 // Every answer is applied to the player its request was sent for, whoever is
 // current by then, and nothing of a failed or unreadable answer is applied:
-// records it had marked as being sent go back to be sent again.
+// records it had marked as being sent go back to be sent again. It shows no
+// message: an answer that is not the service's fails that sync quietly, and
+// the next sync goes on as usual. Every change of a play's status is written
+// to the store at once.
 class StatsManager : public QObject
 {
     Q_OBJECT
@@ -34,7 +37,7 @@ public:
     // The upload on a return to the main menu waits this long after the last attempt.
     static constexpr qint64 UPLOAD_INTERVAL = 30 * 60 * 1000;
 
-    // The store is told of every change to the records, so that it writes them soon.
+    // The store is told of every change to the records.
     explicit StatsManager(std::shared_ptr<SharedObject> store = {}, QObject *parent = nullptr);
 
     // The shell's current player: named, the guest or none.
@@ -49,6 +52,8 @@ public:
     void uploadStats();
 
     bool loadingStats() const { return m_loadingStats; }
+    // An upload, a download or a preferences request runs.
+    bool requestRunning() const { return m_loadingStats || m_preferencesRunning > 0; }
     bool tryToDownloadStats() const { return m_tryToDownloadStats; }
     // When the last upload attempt began, on the timer service's clock.
     std::optional<qint64> lastSyncTime() const { return m_lastSyncTime; }
@@ -61,8 +66,6 @@ signals:
     void hideLoader();
     // The preferences of the service have been applied.
     void updateStats();
-    // An answer of the service could not be read; nothing of it was applied.
-    void unreadableAnswer(const QString &message);
 
 private:
     // What an upload sent: the records it marked, each game's favourite flag as sent.
@@ -77,8 +80,8 @@ private:
     // The upload text; marks the records it takes as being sent.
     static QString takeUpload(const PlayerRecord &player, Upload &upload);
 
-    // The end of an upload, answered or failed: the sent records take that status.
-    Upload endUpload(const QString &sentStatus);
+    // The end of an upload: the sent records are on the service, or to be sent again.
+    void endUpload(bool answered);
     void onUploadAnswered();
     void onUploadFailed();
     void download(std::shared_ptr<PlayerRecord> player);
@@ -87,7 +90,7 @@ private:
     void requestPreferences(std::shared_ptr<PlayerRecord> player);
     void onPreferencesAnswered(PlayerRecord &player, const QByteArray &body);
     void playStatsUpdatedSound(const PlayerRecord &player) const;
-    void storeChanged() const;
+    void playsChanged() const;
 
     std::shared_ptr<SharedObject> m_store;
     WebService *m_uploader;
@@ -97,4 +100,5 @@ private:
     std::optional<qint64> m_lastSyncTime;
     Upload m_upload;
     std::shared_ptr<PlayerRecord> m_downloadPlayer;
+    int m_preferencesRunning = 0;
 };

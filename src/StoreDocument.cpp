@@ -1,10 +1,12 @@
 #include "StoreDocument.h"
 
+#include "Config.h"
 #include "SharedObject.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDomElement>
 
 #include <cmath>
 #include <limits>
@@ -66,150 +68,88 @@ QJsonObject playerToJson(const PlayerRecord &player)
             {QStringLiteral("gameData"), games}};
 }
 
-// Reads one document; the first fault it meets stops it and is kept in `error`.
+// Reads one document. A value that cannot be read drops the smallest part
+// that holds it, or only itself where it has a default, and notes that part
+// in plain words for the player.
 class Reader
 {
 public:
-    QString error;
+    // Each dropped part once, with how often it was dropped.
+    QList<std::pair<QString, int>> dropped;
+    QStringList droppedParts() const
+    {
+        QStringList parts;
+        for (const auto &[part, times] : dropped)
+            parts << (times == 1 ? part : QStringLiteral("%1 (%2 times)").arg(part).arg(times));
+        return parts;
+    }
 
-    bool failed() const { return !error.isEmpty(); }
-
-    std::shared_ptr<PlayerRecord> player(const QJsonValue &value, const QString &where)
+    // `place` says where the record stands, for a player that has no readable name.
+    std::shared_ptr<PlayerRecord> player(const QJsonValue &value, const QString &place)
     {
         if (!value.isObject()) {
-            fail(where + QStringLiteral(" is not a record"));
+            drop(QStringLiteral("a player that could not be read (%1)").arg(place));
             return nullptr;
         }
         const QJsonObject object = value.toObject();
         auto player = std::make_shared<PlayerRecord>();
-        field(object, QStringLiteral("name"), where, player->name);
-        field(object, QStringLiteral("password"), where, player->password);
-        field(object, QStringLiteral("newPlayer"), where, player->newPlayer);
+        if (!field(object, QStringLiteral("name"), player->name)) {
+            drop(QStringLiteral("a player whose name could not be read (%1)").arg(place));
+            return nullptr;
+        }
+        const QString who = player->isGuest() ? QStringLiteral("the guest")
+                                               : QStringLiteral("the player \"%1\"").arg(player->name);
+        if (!field(object, QStringLiteral("password"), player->password)) {
+            player->password.clear();
+            drop(QStringLiteral("the saved password of %1 (a login with the service saves it again)").arg(who));
+        }
+        if (!field(object, QStringLiteral("newPlayer"), player->newPlayer))
+            drop(QStringLiteral("whether %1 is new on this device").arg(who));
         if (object.contains(QStringLiteral("options")))
-            options(object.value(QStringLiteral("options")), where + QStringLiteral(".options"), *player->options);
+            options(object.value(QStringLiteral("options")), who, *player->options);
         else
             markOlderOptions(*player->options);
         if (object.contains(QStringLiteral("gameData")))
-            gameData(object.value(QStringLiteral("gameData")), where + QStringLiteral(".gameData"), player->gameData);
-        return failed() ? nullptr : player;
+            gameData(object.value(QStringLiteral("gameData")), who, player->gameData);
+        return player;
     }
 
-private:
-    void fail(const QString &what)
+    void drop(const QString &part)
     {
-        if (error.isEmpty())
-            error = what;
-    }
-
-    // The two options that say a record was written before the list saved its filter and sort.
-    static void markOlderOptions(PlayerOptions &options)
-    {
-        options.selectedFilterMain.clear();
-        options.sortColumn.clear();
-    }
-
-    void options(const QJsonValue &value, const QString &where, PlayerOptions &options)
-    {
-        if (!value.isObject())
-            return fail(where + QStringLiteral(" is not a set of options"));
-        const QJsonObject object = value.toObject();
-        field(object, QStringLiteral("autoComplete"), where, options.autoComplete);
-        field(object, QStringLiteral("showAnimations"), where, options.showAnimations);
-        field(object, QStringLiteral("playSounds"), where, options.playSounds);
-        field(object, QStringLiteral("showPlaceholderNumbers"), where, options.showPlaceholderNumbers);
-        field(object, QStringLiteral("cardMoveSpeed"), where, options.cardMoveSpeed);
-        field(object, QStringLiteral("background"), where, options.background);
-        field(object, QStringLiteral("receiveGameUpdates"), where, options.receiveGameUpdates);
-        field(object, QStringLiteral("receiveNewsletter"), where, options.receiveNewsletter);
-        if (!object.contains(QStringLiteral("selectedFilterMain")))
-            options.selectedFilterMain.clear();
-        field(object, QStringLiteral("selectedFilterMain"), where, options.selectedFilterMain);
-        field(object, QStringLiteral("selectedFilterSub"), where, options.selectedFilterSub);
-        if (!object.contains(QStringLiteral("sortColumn")))
-            options.sortColumn.clear();
-        field(object, QStringLiteral("sortColumn"), where, options.sortColumn);
-        field(object, QStringLiteral("sortAscending"), where, options.sortAscending);
-    }
-
-    void gameData(const QJsonValue &value, const QString &where, GameData &games)
-    {
-        if (!value.isObject())
-            return fail(where + QStringLiteral(" is not a set of game records"));
-        const QJsonObject object = value.toObject();
-        for (auto game = object.constBegin(); game != object.constEnd() && !failed(); ++game) {
-            const QString at = where + QLatin1Char('.') + game.key();
-            if (!game.value().isObject())
-                return fail(at + QStringLiteral(" is not a game record"));
-            const QJsonObject entry = game.value().toObject();
-            auto record = std::make_shared<GameRecord>();
-            field(entry, QStringLiteral("isFavourite"), at, record->isFavourite);
-            field(entry, QStringLiteral("isFavouriteChanged"), at, record->isFavouriteChanged);
-            if (entry.contains(QStringLiteral("stats"))) {
-                const QJsonValue stats = entry.value(QStringLiteral("stats"));
-                if (!stats.isObject())
-                    return fail(at + QStringLiteral(".stats is not a set of plays"));
-                plays(stats.toObject(), QStringLiteral("winsData"), at, record->stats->winsData);
-                plays(stats.toObject(), QStringLiteral("lossesData"), at, record->stats->lossesData);
+        for (auto &[known, times] : dropped) {
+            if (known == part) {
+                ++times;
+                return;
             }
-            games.insert(game.key(), record);
         }
+        dropped << std::pair(part, 1);
     }
 
-    void plays(const QJsonObject &stats, const QString &key, const QString &where, PlayRecords &plays)
-    {
-        if (!stats.contains(key))
-            return;
-        const QString at = where + QLatin1Char('.') + key;
-        const QJsonValue value = stats.value(key);
-        if (!value.isArray())
-            return fail(at + QStringLiteral(" is not a list of plays"));
-        for (const QJsonValue &entry : value.toArray()) {
-            if (!entry.isObject())
-                return fail(at + QStringLiteral(" holds something other than a play"));
-            const QJsonObject object = entry.toObject();
-            auto play = std::make_shared<PlayRecord>();
-            field(object, QStringLiteral("moves"), at, play->moves);
-            field(object, QStringLiteral("time"), at, play->time);
-            field(object, QStringLiteral("score"), at, play->score);
-            field(object, QStringLiteral("status"), at, play->status);
-            // "u" means the program ended while the upload ran: send it again.
-            if (play->status == PlayRecord::STATUS_UPLOADING)
-                play->status = PlayRecord::STATUS_NOT_UPLOADED;
-            else if (play->status != PlayRecord::STATUS_IN_PROGRESS && play->status != PlayRecord::STATUS_NOT_UPLOADED
-                     && play->status != PlayRecord::STATUS_ON_SERVER)
-                return fail(at + QStringLiteral(" has a play of unknown status \"") + play->status
-                            + QLatin1Char('"'));
-            plays.append(play);
-        }
-    }
-
-    // Reads a text, a flag or a whole number; an absent key leaves `into` as it is.
+    // Reads a text, a flag or a whole number; an absent key leaves `into` as
+    // it is, and a value of another kind too, with false.
     template<typename T>
-    void field(const QJsonObject &object, const QString &key, const QString &where, T &into)
+    static bool field(const QJsonObject &object, const QString &key, T &into)
     {
         if (!object.contains(key))
-            return;
+            return true;
         const QJsonValue value = object.value(key);
-        const QString at = where + QLatin1Char('.') + key;
         if constexpr (std::is_same_v<T, QString>) {
-            if (value.isString())
-                into = value.toString();
-            else
-                fail(at + QStringLiteral(" is not a text"));
+            if (!value.isString())
+                return false;
+            into = value.toString();
         } else if constexpr (std::is_same_v<T, bool>) {
-            if (value.isBool())
-                into = value.toBool();
-            else
-                fail(at + QStringLiteral(" is not true or false"));
+            if (!value.isBool())
+                return false;
+            into = value.toBool();
         } else {
-            if (const std::optional<int> whole = wholeNumber(value))
-                into = *whole;
-            else
-                fail(at + QStringLiteral(" is not a whole number"));
+            const std::optional<int> whole = wholeNumber(value);
+            if (!whole)
+                return false;
+            into = *whole;
         }
+        return true;
     }
 
-public:
     static std::optional<int> wholeNumber(const QJsonValue &value)
     {
         if (!value.isDouble())
@@ -219,6 +159,117 @@ public:
             || number > std::numeric_limits<int>::max())
             return std::nullopt;
         return int(number);
+    }
+
+private:
+    static QString gameName(const QString &nameCode)
+    {
+        const QDomElement game = Config::gameByCode(nameCode);
+        return game.isNull() ? nameCode : Config::fullName(game);
+    }
+
+    // The two options that say a record was written before the list saved its filter and sort.
+    static void markOlderOptions(PlayerOptions &options)
+    {
+        options.selectedFilterMain.clear();
+        options.sortColumn.clear();
+    }
+
+    void options(const QJsonValue &value, const QString &who, PlayerOptions &options)
+    {
+        if (!value.isObject()) {
+            markOlderOptions(options);
+            return drop(QStringLiteral("the settings of %1 (the usual ones are used)").arg(who));
+        }
+        const QJsonObject object = value.toObject();
+        if (!object.contains(QStringLiteral("selectedFilterMain")))
+            options.selectedFilterMain.clear();
+        if (!object.contains(QStringLiteral("sortColumn")))
+            options.sortColumn.clear();
+        const auto setting = [&](const char *key, auto &into) {
+            if (!field(object, QLatin1String(key), into))
+                drop(QStringLiteral("the setting %1 of %2").arg(QLatin1String(key), who));
+        };
+        setting("autoComplete", options.autoComplete);
+        setting("showAnimations", options.showAnimations);
+        setting("playSounds", options.playSounds);
+        setting("showPlaceholderNumbers", options.showPlaceholderNumbers);
+        setting("cardMoveSpeed", options.cardMoveSpeed);
+        setting("background", options.background);
+        setting("receiveGameUpdates", options.receiveGameUpdates);
+        setting("receiveNewsletter", options.receiveNewsletter);
+        setting("selectedFilterMain", options.selectedFilterMain);
+        setting("selectedFilterSub", options.selectedFilterSub);
+        setting("sortColumn", options.sortColumn);
+        setting("sortAscending", options.sortAscending);
+    }
+
+    void gameData(const QJsonValue &value, const QString &who, GameData &games)
+    {
+        if (!value.isObject())
+            return drop(QStringLiteral("every game record of %1").arg(who));
+        const QJsonObject object = value.toObject();
+        for (auto game = object.constBegin(); game != object.constEnd(); ++game) {
+            const QString name = gameName(game.key());
+            if (!game.value().isObject()) {
+                drop(QStringLiteral("the record of %1 of %2").arg(name, who));
+                continue;
+            }
+            const QJsonObject entry = game.value().toObject();
+            auto record = std::make_shared<GameRecord>();
+            if (!field(entry, QStringLiteral("isFavourite"), record->isFavourite)
+                || !field(entry, QStringLiteral("isFavouriteChanged"), record->isFavouriteChanged))
+                drop(QStringLiteral("whether %1 is a favourite of %2").arg(name, who));
+            if (entry.contains(QStringLiteral("stats"))) {
+                const QJsonValue stats = entry.value(QStringLiteral("stats"));
+                if (stats.isObject()) {
+                    const QString plays = QStringLiteral("%1 of %2").arg(name, who);
+                    this->plays(stats.toObject(), QStringLiteral("winsData"), QStringLiteral("won"), plays,
+                                record->stats->winsData);
+                    this->plays(stats.toObject(), QStringLiteral("lossesData"), QStringLiteral("lost"), plays,
+                                record->stats->lossesData);
+                } else {
+                    drop(QStringLiteral("every play of %1 of %2").arg(name, who));
+                }
+            }
+            games.insert(game.key(), record);
+        }
+    }
+
+    // `whose` names the game and the player: Golf of the player "ann".
+    void plays(const QJsonObject &stats, const QString &key, const QString &kind, const QString &whose,
+               PlayRecords &plays)
+    {
+        if (!stats.contains(key))
+            return;
+        const QJsonValue value = stats.value(key);
+        if (!value.isArray())
+            return drop(QStringLiteral("every %1 play of %2").arg(kind, whose));
+        for (const QJsonValue &entry : value.toArray()) {
+            if (std::shared_ptr<PlayRecord> play = this->play(entry))
+                plays.append(play);
+            else
+                drop(QStringLiteral("a %1 play of %2").arg(kind, whose));
+        }
+    }
+
+    static std::shared_ptr<PlayRecord> play(const QJsonValue &entry)
+    {
+        if (!entry.isObject())
+            return nullptr;
+        const QJsonObject object = entry.toObject();
+        auto play = std::make_shared<PlayRecord>();
+        if (!field(object, QStringLiteral("moves"), play->moves) || !field(object, QStringLiteral("time"), play->time)
+            || !field(object, QStringLiteral("score"), play->score)
+            || !field(object, QStringLiteral("status"), play->status))
+            return nullptr;
+        // "u" means the program ended while the upload ran: send it again.
+        if (play->status == PlayRecord::STATUS_UPLOADING)
+            play->status = PlayRecord::STATUS_NOT_UPLOADED;
+        else if (play->status != PlayRecord::STATUS_IN_PROGRESS && play->status != PlayRecord::STATUS_NOT_UPLOADED
+                 && play->status != PlayRecord::STATUS_ON_SERVER)
+            return nullptr;
+        return play;
     }
 };
 
@@ -253,7 +304,8 @@ QByteArray StoreDocument::write(const SharedObject &store)
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
-StoreDocument::Result StoreDocument::read(const QByteArray &text, SharedObject &store, QString *error)
+StoreDocument::Result StoreDocument::read(const QByteArray &text, SharedObject &store, QString *error,
+                                          QStringList *dropped)
 {
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(text, &parseError);
@@ -279,32 +331,42 @@ StoreDocument::Result StoreDocument::read(const QByteArray &text, SharedObject &
             return unreadable(error, QStringLiteral("players is not a list"));
         players.emplace();
         const QJsonArray array = value.toArray();
-        for (qsizetype i = 0; i < array.size() && !reader.failed(); ++i) {
-            if (auto player = reader.player(array[i], QStringLiteral("players[%1]").arg(i)))
+        // Dropped players leave gaps: the current player's index counts in the file.
+        QList<std::shared_ptr<PlayerRecord>> byIndex;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            std::shared_ptr<PlayerRecord> player = reader.player(array[i], QStringLiteral("number %1 of the list").arg(i + 1));
+            byIndex << player;
+            if (player)
                 players->append(player);
         }
+        if (document.contains(CURRENT_PLAYER_INDEX)) {
+            const std::optional<int> index = Reader::wholeNumber(document.value(CURRENT_PLAYER_INDEX));
+            const bool known = index && *index >= 0 && *index < byIndex.size();
+            if (known && byIndex[*index])
+                store.setCurrentPlayer(byIndex[*index]);
+            else if (!known)
+                reader.drop(QStringLiteral("which player played last"));
+        }
+    } else if (document.contains(CURRENT_PLAYER_INDEX)) {
+        reader.drop(QStringLiteral("which player played last"));
     }
-
-    std::shared_ptr<PlayerRecord> current;
-    if (document.contains(CURRENT_PLAYER_INDEX)) {
-        const std::optional<int> index = Reader::wholeNumber(document.value(CURRENT_PLAYER_INDEX));
-        if (!index || !players || *index < 0 || *index >= players->size())
-            return unreadable(error, QStringLiteral("currentPlayerIndex names no player"));
-        current = players->at(*index);
-    } else if (document.contains(CURRENT_PLAYER)) {
-        current = reader.player(document.value(CURRENT_PLAYER), CURRENT_PLAYER);
+    if (!document.contains(CURRENT_PLAYER_INDEX) && document.contains(CURRENT_PLAYER)) {
+        if (std::shared_ptr<PlayerRecord> current = reader.player(document.value(CURRENT_PLAYER),
+                                                                  QStringLiteral("the one who played last")))
+            store.setCurrentPlayer(current);
     }
 
     const QJsonValue logMeIn = document.value(LOG_ME_IN_AUTOMATICALLY);
-    if (!logMeIn.isUndefined() && !logMeIn.isBool())
-        return unreadable(error, QStringLiteral("logMeInAutomatically is not true or false"));
-    if (reader.failed())
-        return unreadable(error, reader.error);
+    if (logMeIn.isBool())
+        store.setLogMeInAutomatically(logMeIn.toBool());
+    else if (!logMeIn.isUndefined())
+        reader.drop(QStringLiteral("the choice to be logged in automatically"));
 
     if (players)
         store.setPlayers(*players);
-    store.setCurrentPlayer(current);
-    if (logMeIn.isBool())
-        store.setLogMeInAutomatically(logMeIn.toBool());
-    return Result::Read;
+    if (reader.dropped.isEmpty())
+        return Result::Read;
+    if (dropped)
+        *dropped = reader.droppedParts();
+    return Result::Repaired;
 }

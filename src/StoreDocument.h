@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class SharedObject;
 
@@ -18,6 +19,10 @@ class SharedObject;
 // "lossesData": [play] }, "isFavourite", "isFavouriteChanged" } } } and a play
 // { "moves", "time", "score", "status" }. An absent key is one that an older
 // version did not write: it takes its default.
+//
+// One value that cannot be read costs only what it belongs to: a play, a
+// game's list of plays, a player without a readable name; a flag, a setting
+// or a password that cannot be read takes its default. Everything else is read.
 class StoreDocument
 {
 public:
@@ -25,14 +30,17 @@ public:
 
     enum class Result {
         Read,
-        Unreadable,        // not a store of ours, or damaged
+        Repaired,          // read, but for the parts listed in `dropped`
+        Unreadable,        // not a store of ours, or damaged throughout
         WrittenByNewer,    // a format this program does not know yet
     };
 
     StoreDocument() = delete;
 
     static QByteArray write(const SharedObject &store);
-    // Fills the (new, empty) store from the text; on any failure the store is
-    // left as it was and `error` says what was wrong.
-    static Result read(const QByteArray &text, SharedObject &store, QString *error = nullptr);
+    // Fills the (new, empty) store from the text. When the document as a whole
+    // cannot be read the store is left as it was and `error` says what was
+    // wrong; when parts of it were left out, `dropped` names each in plain words.
+    static Result read(const QByteArray &text, SharedObject &store, QString *error = nullptr,
+                       QStringList *dropped = nullptr);
 };

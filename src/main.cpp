@@ -1,3 +1,4 @@
+#include "OutsideLinks.h"
 #include "ServiceSettings.h"
 #include "Styles.h"
 #include "library/display/AdvancedClip.h"
@@ -52,8 +53,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     Styles::installFontFallbacks();
-    // The account service's address and its reset-state password, from the configuration file.
-    ServiceSettings::load(QSettings());
+    // The account service's settings and the outside links, from the configuration file.
+    const QSettings settings;
+    ServiceSettings::load(settings);
+    OutsideLinks::load(settings);
 
     Stage stage;
     stage.setWindowTitle(QStringLiteral("Velmora Patience"));

@@ -176,15 +176,31 @@ TEST_F(GameTest, AWinMovesItsOwnRecordPastDownloadedOnes)
     EXPECT_EQ(frame("restartButton"), 3);
 }
 
-TEST_F(GameTest, EveryChangeOfAPlayRecordAsksTheStoreToWrite)
+TEST_F(GameTest, APlayThatBeginsOrEndsIsWrittenAtOnce)
 {
-    start();
-    const int beforeMove = store->changes;
-    stockMove();
-    EXPECT_GT(store->changes, beforeMove) << "the new record in progress";
-    const int beforeWin = store->changes;
-    win();
-    EXPECT_GT(store->changes, beforeWin) << "the win, even when no tap follows it";
+    const struct
+    {
+        const char *name;
+        std::function<void()> end;
+    } cases[] = {
+        {"won", [this] { win(); }},
+        {"lost", [this] { emit engine()->gameLost(); }},
+        {"given up", [this] {
+             click("menuButton");
+             emit game->quitPopUp()->childAs<ButtonClip>(QStringLiteral("panel.panel.yesButton"))->clicked();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        const int beforeMove = store->flushes;
+        stockMove();
+        EXPECT_EQ(store->flushes, beforeMove + 1) << "the new record in progress";
+        const int beforeEnd = store->flushes;
+        c.end();
+        EXPECT_EQ(store->flushes, beforeEnd + 1) << "the end, even when no tap follows it";
+        game->clearStage();
+    }
 }
 
 TEST_F(GameTest, ALostGameShowsTheNoticeUntilItsUndo)

@@ -2,10 +2,15 @@
 #include "PasswordHash.h"
 #include "StoreDocument.h"
 #include "library/utils/TimerService.h"
+#include "support/KilledPlay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -199,20 +204,162 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"not JSON", "\x89PNG\r\n"},
         BrokenFile{"a list", "[1,2]"},
         BrokenFile{"no format", R"({"players":[]})"},
-        BrokenFile{"players not a list", R"({"format":1,"players":{}})"},
-        BrokenFile{"a name that is a number", R"({"format":1,"players":[{"name":7}]})"},
-        BrokenFile{"a fractional move count",
-                   R"({"format":1,"players":[{"name":"a","gameData":{"golf":{"stats":{"winsData":[{"moves":1.5}]}}}}]})"},
-        BrokenFile{"an unknown status",
-                   R"({"format":1,"players":[{"name":"a","gameData":{"golf":{"stats":{"winsData":[{"status":"x"}]}}}}]})"},
-        BrokenFile{"a current player beyond the list", R"({"format":1,"players":[],"currentPlayerIndex":0})"},
-        BrokenFile{"a flag as text", R"({"format":1,"players":[],"logMeInAutomatically":"yes"})"}),
+        BrokenFile{"players not a list", R"({"format":1,"players":{}})"}),
     [](const ::testing::TestParamInfo<BrokenFile> &info) {
         std::string name = info.param.what;
         for (char &c : name)
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+// Two players: ann, whose record a case spoils in one place, and bob, current, with three plays.
+const char *const TWO_PLAYERS = R"({"format":1,"logMeInAutomatically":false,"currentPlayerIndex":1,"players":[
+    {"name":"ann","password":"pbkdf2-sha256$1000$c2FsdA==$aGFzaA==","newPlayer":false,
+     "options":{"cardMoveSpeed":6,"selectedFilterMain":"ALL","sortColumn":"sortOdds"},
+     "gameData":{"klondikeDeal1":{"isFavourite":true,"stats":{
+        "winsData":[{"moves":5,"time":6,"score":7,"status":"d"},{"moves":8,"time":9,"score":10,"status":"n"}],
+        "lossesData":[{"moves":1,"time":2,"score":3,"status":"n"}]}},
+      "acesUp":{"stats":{"winsData":[{"moves":11,"time":12,"score":13,"status":"d"}]}}}},
+    {"name":"bob","newPlayer":false,"options":{"selectedFilterMain":"ALL"},
+     "gameData":{"spider2Suits":{"stats":{"winsData":[{"moves":90,"time":91,"score":92,"status":"d"}],
+        "lossesData":[{"moves":3,"time":4,"score":5,"status":"n"},{"moves":6,"time":7,"score":8,"status":"p"}]}}}}]})";
+
+struct SpoiltPart
+{
+    const char *what;
+    // The spoilt text in place of the good one.
+    const char *good;
+    const char *spoilt;
+    // What the player is told was left out.
+    const char *dropped;
+    // What is read of ann afterwards (empty when she is dropped).
+    const char *annKeeps;
+};
+
+class SpoiltStoreTest : public LocalStoreTest, public ::testing::WithParamInterface<SpoiltPart>
+{
+protected:
+    // "ann klondike:5n,8n/1n acesUp:11d speed 6 favourite": what a reader finds of ann.
+    static QString annAsRead(const PlayerRecords &players)
+    {
+        for (const std::shared_ptr<PlayerRecord> &player : players) {
+            if (player->name != QLatin1String("ann"))
+                continue;
+            QStringList parts{QStringLiteral("ann")};
+            for (const QString &code : {QStringLiteral("klondikeDeal1"), QStringLiteral("acesUp")}) {
+                const std::shared_ptr<GameRecord> game = player->gameData.value(code);
+                if (!game)
+                    continue;
+                QStringList lists;
+                for (const PlayRecords *plays : {&game->stats->winsData, &game->stats->lossesData}) {
+                    QStringList list;
+                    for (const auto &play : *plays)
+                        list << QString::number(play->moves) + play->status;
+                    lists << list.join(QLatin1Char(','));
+                }
+                parts << code + QLatin1Char(':') + lists.join(QLatin1Char('/'))
+                             + (game->isFavourite ? QStringLiteral(" favourite") : QString());
+            }
+            parts << QStringLiteral("speed %1").arg(player->options->cardMoveSpeed);
+            if (!player->password.isEmpty())
+                parts << QStringLiteral("password");
+            return parts.join(QLatin1Char(' '));
+        }
+        return {};
+    }
+};
+
+TEST_P(SpoiltStoreTest, OneBadPartCostsOnlyThatPartAndTheFileIsKeptAsItWas)
+{
+    const SpoiltPart &part = GetParam();
+    QByteArray text = TWO_PLAYERS;
+    ASSERT_EQ(text.count(part.good), 1) << part.good;
+    text.replace(part.good, part.spoilt);
+    writeFile(text);
+    {
+        LocalStore store(SharedObject::STORE_NAME, folder.path());
+        ASSERT_EQ(store.open(), LocalStore::Opened::Repaired);
+        EXPECT_EQ(store.droppedParts(), QStringList{QString::fromUtf8(part.dropped)});
+        EXPECT_EQ(annAsRead(store.players()), QString::fromUtf8(part.annKeeps));
+
+        const std::shared_ptr<PlayerRecord> bob = store.players().value(store.players().size() - 1);
+        ASSERT_TRUE(bob);
+        EXPECT_EQ(bob->name, QStringLiteral("bob")) << "every other player is in use";
+        const std::shared_ptr<GameRecord> spider = bob->gameData.value(QStringLiteral("spider2Suits"));
+        ASSERT_TRUE(spider);
+        EXPECT_EQ(spider->stats->winsData.size() + spider->stats->lossesData.size(), 3);
+
+        ASSERT_EQ(backups().size(), 1);
+        EXPECT_EQ(readFile(store.backupPath()), text) << "the file as it was, kept aside";
+        EXPECT_EQ(readFile(path()), text) << "nothing written yet";
+        ASSERT_TRUE(store.flush());
+    }
+    std::unique_ptr<LocalStore> store = reopen(LocalStore::Opened::Read);
+    EXPECT_EQ(annAsRead(store->players()), QString::fromUtf8(part.annKeeps)) << "the store in use was written whole";
+    EXPECT_EQ(readFile(QDir(folder.path()).filePath(backups()[0])), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, SpoiltStoreTest,
+    ::testing::Values(
+        SpoiltPart{"an unknown status", R"("score":10,"status":"n")", R"("score":10,"status":"x")",
+                   R"(a won play of Klondike (1 Deck, Deal 1) of the player "ann")",
+                   "ann klondikeDeal1:5d/1n favourite acesUp:11d/ speed 6 password"},
+        SpoiltPart{"a fractional move count", R"("moves":8,)", R"("moves":8.5,)",
+                   R"(a won play of Klondike (1 Deck, Deal 1) of the player "ann")",
+                   "ann klondikeDeal1:5d/1n favourite acesUp:11d/ speed 6 password"},
+        SpoiltPart{"a play that is not one", R"({"moves":1,"time":2,"score":3,"status":"n"})", "[1,2,3]",
+                   R"(a lost play of Klondike (1 Deck, Deal 1) of the player "ann")",
+                   "ann klondikeDeal1:5d,8n/ favourite acesUp:11d/ speed 6 password"},
+        SpoiltPart{"plays that are not a list", R"("lossesData":[{"moves":1,"time":2,"score":3,"status":"n"}])",
+                   R"("lossesData":{"moves":1})", R"(every lost play of Klondike (1 Deck, Deal 1) of the player "ann")",
+                   "ann klondikeDeal1:5d,8n/ favourite acesUp:11d/ speed 6 password"},
+        SpoiltPart{"a game record that is not one", R"("acesUp":{"stats":{"winsData":[{"moves":11,"time":12,"score":13,"status":"d"}]}})",
+                   R"("acesUp":"won")", R"(the record of Aces Up of the player "ann")",
+                   "ann klondikeDeal1:5d,8n/1n favourite speed 6 password"},
+        SpoiltPart{"a favourite flag as text", R"("isFavourite":true)", R"("isFavourite":"yes")",
+                   R"(whether Klondike (1 Deck, Deal 1) is a favourite of the player "ann")",
+                   "ann klondikeDeal1:5d,8n/1n acesUp:11d/ speed 6 password"},
+        SpoiltPart{"a setting of the wrong type", R"("cardMoveSpeed":6)", R"("cardMoveSpeed":"fast")",
+                   R"(the setting cardMoveSpeed of the player "ann")",
+                   "ann klondikeDeal1:5d,8n/1n favourite acesUp:11d/ speed 10 password"},
+        SpoiltPart{"a flag of a player as text", R"("name":"ann","password":"pbkdf2-sha256$1000$c2FsdA==$aGFzaA==","newPlayer":false)",
+                   R"("name":"ann","password":"pbkdf2-sha256$1000$c2FsdA==$aGFzaA==","newPlayer":"no")",
+                   R"(whether the player "ann" is new on this device)",
+                   "ann klondikeDeal1:5d,8n/1n favourite acesUp:11d/ speed 6 password"},
+        SpoiltPart{"a password that is not text", R"("password":"pbkdf2-sha256$1000$c2FsdA==$aGFzaA==")",
+                   R"("password":1234)",
+                   R"(the saved password of the player "ann" (a login with the service saves it again))",
+                   "ann klondikeDeal1:5d,8n/1n favourite acesUp:11d/ speed 6"},
+        SpoiltPart{"a name that is a number", R"("name":"ann")", R"("name":7)",
+                   "a player whose name could not be read (number 1 of the list)", ""},
+        SpoiltPart{"a current player beyond the list", R"("currentPlayerIndex":1)", R"("currentPlayerIndex":5)",
+                   "which player played last", "ann klondikeDeal1:5d,8n/1n favourite acesUp:11d/ speed 6 password"},
+        SpoiltPart{"a choice as text", R"("logMeInAutomatically":false)", R"("logMeInAutomatically":"yes")",
+                   "the choice to be logged in automatically",
+                   "ann klondikeDeal1:5d,8n/1n favourite acesUp:11d/ speed 6 password"}),
+    [](const ::testing::TestParamInfo<SpoiltPart> &info) {
+        std::string name = info.param.what;
+        for (char &c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST_F(LocalStoreTest, BadPlaysOfOnePlayerCostNoneOfAnothersAndAreCountedOnce)
+{
+    QByteArray text = TWO_PLAYERS;
+    text.replace(R"("score":10,"status":"n")", R"("score":10,"status":"x")");
+    text.replace(R"("score":13,"status":"d")", R"("score":13,"status":"?")");
+    text.replace(R"({"moves":5,"time":6,"score":7,"status":"d"})", R"({"moves":-5.5,"time":6,"score":7,"status":"d"})");
+    writeFile(text);
+    LocalStore store(SharedObject::STORE_NAME, folder.path());
+    ASSERT_EQ(store.open(), LocalStore::Opened::Repaired);
+    EXPECT_EQ(store.droppedParts(), (QStringList{R"(a won play of Aces Up of the player "ann")",
+                                                 R"(a won play of Klondike (1 Deck, Deal 1) of the player "ann" (2 times))"}));
+    ASSERT_EQ(store.players().size(), 2);
+    EXPECT_EQ(store.currentPlayer(), store.players()[1]) << "bob, still the one in players";
+    EXPECT_EQ(store.players()[1]->gameData.value(QStringLiteral("spider2Suits"))->stats->lossesData.size(), 2);
+}
 
 TEST_F(LocalStoreTest, AFileOfANewerFormatIsKeptAsideAndNotRead)
 {
@@ -279,6 +426,70 @@ TEST(PasswordHashTest, KeepsNoClearTextAndKnowsThePasswordAgain)
     EXPECT_FALSE(PasswordHash::matches(QString(), first));
     EXPECT_FALSE(PasswordHash::matches(QStringLiteral("x"), PasswordHash::METHOD + QStringLiteral("$nope$$")));
     EXPECT_FALSE(PasswordHash::matches(QString(), QString())) << "the guest has no password";
+}
+
+TEST(LocalStoreKillTest, APlayThatEndedTheMomentBeforeAKillIsInTheStore)
+{
+    const struct
+    {
+        QString ending;
+        QStringList wins;
+        QStringList losses;
+    } cases[] = {
+        {KilledPlay::WON, {"n"}, {}},
+        // A loss the table found stays in progress until it is undone or given up; the next set-up counts it.
+        {KilledPlay::LOST, {}, {"p"}},
+        {KilledPlay::GIVEN_UP, {}, {"n"}},
+    };
+    struct Child
+    {
+        QTemporaryDir folder;
+        QProcess process;
+        QByteArray output;
+    };
+    std::vector<std::unique_ptr<Child>> children;
+    // The three run side by side: each is killed as soon as it says its play ended.
+    for (const auto &c : cases) {
+        auto child = std::make_unique<Child>();
+        QFile store(QDir(child->folder.path()).filePath(SharedObject::STORE_NAME + QStringLiteral(".json")));
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+        store.write(KilledPlay::startingStore());
+        store.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(KilledPlay::VARIABLE), c.ending + QLatin1Char(' ') + child->folder.path());
+        child->process.setProcessEnvironment(environment);
+        child->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->process.start(QCoreApplication::applicationFilePath(), {});
+        children.push_back(std::move(child));
+    }
+    for (size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(cases[i].ending.toStdString());
+        Child &child = *children[i];
+        ASSERT_TRUE(child.process.waitForStarted(10000));
+        while (!child.output.contains('\n') && child.process.waitForReadyRead(60000))
+            child.output += child.process.readAllStandardOutput();
+        ::kill(pid_t(child.process.processId()), SIGKILL);
+        ASSERT_TRUE(child.process.waitForFinished(10000));
+        ASSERT_TRUE(child.output.startsWith(KilledPlay::ENDED)) << child.output.toStdString();
+        const int moves = child.output.mid(qstrlen(KilledPlay::ENDED)).trimmed().toInt();
+        EXPECT_EQ(child.process.exitStatus(), QProcess::CrashExit) << "killed, not ended by itself";
+
+        LocalStore store(SharedObject::STORE_NAME, child.folder.path());
+        ASSERT_EQ(store.open(), LocalStore::Opened::Read) << store.readError().toStdString();
+        ASSERT_EQ(store.players().size(), 1);
+        const std::shared_ptr<GameRecord> klondike = store.players()[0]->gameData.value(QStringLiteral("klondikeDeal1"));
+        ASSERT_TRUE(klondike) << "the play is in the store";
+        QStringList wins, losses;
+        for (const auto &play : std::as_const(klondike->stats->winsData))
+            wins << play->status;
+        for (const auto &play : std::as_const(klondike->stats->lossesData))
+            losses << play->status;
+        EXPECT_EQ(wins, cases[i].wins);
+        EXPECT_EQ(losses, cases[i].losses);
+        const PlayRecords &played = cases[i].wins.isEmpty() ? klondike->stats->lossesData : klondike->stats->winsData;
+        ASSERT_FALSE(played.isEmpty());
+        EXPECT_EQ(played[0]->moves, moves) << "with its counts as they were at its end";
+    }
 }
 
 } // namespace

@@ -127,8 +127,11 @@ TEST_F(LoginRegisterTest, WithoutABaseAddressTheLoginIsOfflineAtOnce)
     addPlayer(QStringLiteral("Ann"), PasswordHash::make(QStringLiteral("secret1")));
     typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
     tap(loginBox(), QStringLiteral("loginButton"));
+    EXPECT_TRUE(loaderShows(login->loginPanel())) << "the stored hash is checked off the interface thread";
+    ASSERT_TRUE(waitForEvent(QStringLiteral("login")));
     EXPECT_EQ(events, QStringList{"login"});
     EXPECT_FALSE(loaderShows(login->loginPanel()));
+    EXPECT_TRUE(service.requests.isEmpty());
 }
 
 TEST_F(LoginRegisterTest, TheShellReadsTheNameAndPasswordThatWereChecked)

@@ -27,6 +27,7 @@
 #include "panels/OkPopUpPanel.h"
 #include "support/FakeWebService.h"
 #include "support/MainMenuFixture.h"
+#include "support/PreferencesDocument.h"
 #include "support/SceneInput.h"
 
 #include <QTest>
@@ -103,7 +104,7 @@ TEST_F(MainMenuAccountsTest, AStoredPlayerIsSynchronisedAtStartUpWithTheSyncButt
 {
     service.hold(StatsManager::UPLOAD_SCRIPT);
     service.answer(StatsManager::DOWNLOAD_SCRIPT, "<games/>");
-    service.answer(StatsManager::PREFERENCES_SCRIPT, "<p><background>walnut</background></p>");
+    service.answer(StatsManager::PREFERENCES_SCRIPT, preferencesDocument({{"background", "walnut"}}));
     fixture.writeStore(ANN_STORE);
     MainMenuProbe *menu = fixture.start();
     ASSERT_TRUE(waitForRequests(1));
@@ -128,7 +129,7 @@ TEST_F(MainMenuAccountsTest, AStoredPlayerIsSynchronisedAtStartUpWithTheSyncButt
 TEST_F(MainMenuAccountsTest, TheSyncButtonUploadsAtOnceAndAReturnFromAGameAfterHalfAnHour)
 {
     service.answer(StatsManager::DOWNLOAD_SCRIPT, "<games/>");
-    service.answer(StatsManager::PREFERENCES_SCRIPT, "<p/>");
+    service.answer(StatsManager::PREFERENCES_SCRIPT, preferencesDocument());
     fixture.writeStore(ANN_STORE);
     MainMenuProbe *menu = fixture.start();
     ASSERT_TRUE(waitForRequests(3));
@@ -159,12 +160,15 @@ TEST_F(MainMenuAccountsTest, TheSyncButtonUploadsAtOnceAndAReturnFromAGameAfterH
     EXPECT_EQ(service.requests[1].value("games"), QStringLiteral("klondikeDeal1-0---0"));
 }
 
-TEST_F(MainMenuAccountsTest, AnUnreadableAnswerOfTheServiceIsSaidAndChangesNothing)
+TEST_F(MainMenuAccountsTest, AnUnreadableAnswerOfTheServiceChangesNothingAndShowsNoMessage)
 {
     service.answer(StatsManager::DOWNLOAD_SCRIPT, "<html><body>Down for maintenance");
     fixture.writeStore(ANN_STORE);
     MainMenuProbe *menu = fixture.start();
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->mainMenuErrorPopUp->isShowing(); }, ANSWER_TIMEOUT));
+    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(waitFor([menu] { return !menu->statsManager->requestRunning(); }));
+    QTest::qWait(100);
+    EXPECT_FALSE(menu->mainMenuErrorPopUp->isShowing()) << "the sync failed quietly";
     EXPECT_EQ(menu->mainMenu->synchButton->currentFrame(), 1);
     EXPECT_EQ(service.scripts().count(StatsManager::PREFERENCES_SCRIPT), 0);
 }
@@ -186,12 +190,13 @@ TEST_F(MainMenuAccountsTest, WithoutAutomaticLoginTheLoginPanelShowsAndNobodyIsS
 
     service.answer(LoginPanel::LOGIN_SCRIPT, "login");
     service.answer(StatsManager::DOWNLOAD_SCRIPT, "<games/>");
-    service.answer(StatsManager::PREFERENCES_SCRIPT, "<p><showAnimations>1</showAnimations></p>");
+    service.answer(StatsManager::PREFERENCES_SCRIPT, preferencesDocument({{"showAnimations", "1"}}));
     typeLogin(menu, QStringLiteral("Bob"), QStringLiteral("secret1"));
     tapInLoginPanel(menu, QStringLiteral("loginButton"));
     ASSERT_TRUE(waitFor([menu] { return menu->currentPlayer()->name == QLatin1String("Bob"); }));
     const std::shared_ptr<PlayerRecord> bob = menu->currentPlayer();
     EXPECT_EQ(menu->players().size(), 2);
+    ASSERT_TRUE(fixture.passwordsHashed());
     EXPECT_TRUE(PasswordHash::matches(QStringLiteral("secret1"), bob->password));
     EXPECT_TRUE(menu->mainMenuStage->isVisible());
     EXPECT_EQ(menu->gameList->allGameMenuItemsWithoutFilter().length(), 158);
@@ -239,7 +244,8 @@ TEST_F(MainMenuAccountsTest, OfflineAPlayerOfThisDeviceLogsInAndPlaysOn)
     settle();
     typeLogin(menu, QStringLiteral("Ann"), QStringLiteral("secret1"));
     tapInLoginPanel(menu, QStringLiteral("loginButton"));
-    EXPECT_TRUE(menu->mainMenuStage->isVisible());
+    EXPECT_FALSE(menu->mainMenuStage->isVisible()) << "the stored hash is checked off the interface thread";
+    ASSERT_TRUE(waitFor([menu] { return menu->mainMenuStage->isVisible(); }));
     EXPECT_EQ(menu->currentPlayer(), menu->players().value(0));
     const GameRecord &klondike = *menu->currentPlayer()->gameData.value(QStringLiteral("klondikeDeal1"));
     EXPECT_EQ(statuses(klondike.stats->lossesData), QStringList{"n"}) << "the sync failed quietly, nothing lost";
@@ -252,6 +258,7 @@ TEST_F(MainMenuAccountsTest, AResetAccountIsMadeCurrentAndGetsItsListAfterTheCha
     MainMenuProbe *menu = fixture.start();
     settle();
     service.answer(LoginPanel::LOGIN_SCRIPT, "firstLogin/passwordReset");
+    service.answer(ChangePasswordForcePanel::SCRIPT, "updated");
     typeLogin(menu, QStringLiteral("Cy"), QStringLiteral("mailed1"));
     tapInLoginPanel(menu, QStringLiteral("loginButton"));
     ChangePasswordForcePanel *change = menu->loginRegister->changePasswordForcePanel();
@@ -313,8 +320,7 @@ TEST_F(MainMenuAccountsTest, TheSettingsOpenLoadedAndLeadToTheMailSettingsAndThe
 TEST_F(MainMenuAccountsTest, ThePreferencesFromTheServiceReachTheSettingsPanels)
 {
     service.answer(StatsManager::DOWNLOAD_SCRIPT, "<games/>");
-    service.answer(StatsManager::PREFERENCES_SCRIPT,
-                   "<p><receiveGameUpdates>f</receiveGameUpdates><receiveNewsletter>t</receiveNewsletter></p>");
+    service.answer(StatsManager::PREFERENCES_SCRIPT, preferencesDocument());
     fixture.writeStore(ANN_STORE);
     MainMenuProbe *menu = fixture.start();
     EXPECT_TRUE(menu->userSettingsPanel->receiveGameUpdatesCheckbox()->selected);

@@ -225,6 +225,8 @@ TEST_F(MainMenuTest, LoggingInFindsTheRecordByItsExactNameAndKeepsNoClearPasswor
     EXPECT_TRUE(ann->newPlayer);
     EXPECT_EQ(ann->options->sortColumn, QStringLiteral("sortOdds")) << "copied from the list's sort";
     EXPECT_FALSE(ann->options->sortAscending);
+    EXPECT_TRUE(ann->password.isEmpty()) << "the hash is made off the interface thread";
+    ASSERT_TRUE(fixture.passwordsHashed());
     EXPECT_NE(ann->password, QStringLiteral("pass1"));
     EXPECT_TRUE(PasswordHash::matches(QStringLiteral("pass1"), ann->password));
     ann->gameData.insert(QStringLiteral("golfAceKingWrap"), recordWith(1, 0));
@@ -233,11 +235,15 @@ TEST_F(MainMenuTest, LoggingInFindsTheRecordByItsExactNameAndKeepsNoClearPasswor
     menu->createFakePlayer(QStringLiteral("ann"), QStringLiteral("other"));
     EXPECT_EQ(menu->players().size(), 2) << "another letter case is another player";
 
+    // Two logins in quick succession: the later password is the one kept.
     menu->createFakePlayer(QStringLiteral("Ann"), QStringLiteral("pass2"));
+    menu->createFakePlayer(QStringLiteral("Ann"), QStringLiteral("pass3"));
     EXPECT_EQ(menu->currentPlayer(), ann);
     EXPECT_EQ(menu->players().size(), 2);
     EXPECT_FALSE(ann->newPlayer);
-    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("pass2"), ann->password));
+    ASSERT_TRUE(fixture.passwordsHashed());
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("pass3"), ann->password));
+    EXPECT_FALSE(PasswordHash::matches(QStringLiteral("pass2"), ann->password));
     EXPECT_FALSE(ann->options->playSounds);
     EXPECT_TRUE(ann->gameData.contains(QStringLiteral("golfAceKingWrap")));
 

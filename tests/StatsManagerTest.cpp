@@ -1,11 +1,15 @@
 #include "ServiceSettings.h"
 #include "StatsManager.h"
+#include "WebService.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
 #include "support/FakeWebService.h"
+#include "support/PreferencesDocument.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +21,11 @@ const QString ACES_UP = QStringLiteral("acesUp");
 const QString NOT_IN_CATALOGUE = QStringLiteral("noSuchGame");
 constexpr int ANSWER_TIMEOUT = 5000;
 
-const QByteArray PREFERENCES = QByteArrayLiteral(
-    "<preferences><receiveGameUpdates>f</receiveGameUpdates><receiveNewsletter>t</receiveNewsletter>"
-    "<showAnimations>0</showAnimations><enableAutoComplete>0</enableAutoComplete><playSounds>1</playSounds>"
-    "<showPlaceholderNumbers>0</showPlaceholderNumbers><cardMoveSpeed>17</cardMoveSpeed>"
-    "<background>ocean</background></preferences>");
+QByteArray preferences(const QList<std::pair<const char *, const char *>> &changes = {})
+{
+    return preferencesDocument(changes);
+}
+const QByteArray PREFERENCES = preferences();
 
 std::shared_ptr<PlayRecord> play(int moves, int time, int score, const QString &status)
 {
@@ -55,8 +59,6 @@ protected:
                                     std::pair(&StatsManager::hideLoader, "hideLoader"),
                                     std::pair(&StatsManager::updateStats, "updateStats")})
             QObject::connect(&manager, signal, [this, name] { events << QString::fromLatin1(name); });
-        QObject::connect(&manager, &StatsManager::unreadableAnswer,
-                         [this](const QString &) { events << QStringLiteral("unreadableAnswer"); });
         service.answer(StatsManager::DOWNLOAD_SCRIPT, "<games/>");
         service.answer(StatsManager::PREFERENCES_SCRIPT, PREFERENCES);
     }
@@ -84,6 +86,11 @@ protected:
     {
         return QTest::qWaitFor([this] { return !manager.loadingStats(); }, ANSWER_TIMEOUT);
     }
+    // Until every request of the sync, the preferences too, has ended.
+    bool waitUntilDone()
+    {
+        return QTest::qWaitFor([this] { return !manager.requestRunning(); }, ANSWER_TIMEOUT);
+    }
     // Lets any answer still on its way arrive.
     static void settle() { QTest::qWait(100); }
 
@@ -100,7 +107,7 @@ TEST_F(StatsManagerTest, AFullSyncUploadsThenDownloadsThenAppliesThePreferences)
     GameRecord &klondike = game(*ann, KLONDIKE);
     klondike.isFavourite = true;
     klondike.stats->winsData << play(120, 305, 52, "n") << play(98, 251, 52, "n") << play(80, 200, 52, "d");
-    klondike.stats->lossesData << play(40, 63, 9, "p") << play(3, 10, 1, "p");
+    klondike.stats->lossesData << play(40, 63, 9, "p") << play(3, 10, 1, "p") << play(5, 11, 2, "p");
     GameRecord &acesUp = game(*ann, ACES_UP);
     acesUp.isFavouriteChanged = true;
     game(*ann, NOT_IN_CATALOGUE).stats->winsData << play(1, 1, 1, "n");
@@ -110,13 +117,14 @@ TEST_F(StatsManagerTest, AFullSyncUploadsThenDownloadsThenAppliesThePreferences)
     ASSERT_TRUE(service.waitForRequests(1));
     EXPECT_TRUE(manager.loadingStats());
     EXPECT_EQ(statuses(klondike.stats->winsData), (QStringList{"u", "u", "d"}));
-    EXPECT_EQ(statuses(klondike.stats->lossesData), (QStringList{"u", "p"}))
-        << "only the first left-over play in progress became a loss, and was sent";
+    EXPECT_EQ(statuses(klondike.stats->lossesData), (QStringList{"u", "u", "u"}))
+        << "every play left in progress became a loss, and was sent";
     const FakeWebService::Request upload = service.requests[0];
     EXPECT_EQ(upload.script, StatsManager::UPLOAD_SCRIPT);
     EXPECT_EQ(upload.names(), (QStringList{"username", "games"}));
     EXPECT_EQ(upload.value("username"), QStringLiteral("Ann"));
-    EXPECT_EQ(upload.value("games"), QStringLiteral("acesUp-0---0_klondikeDeal1-3-120,305,52|98,251,52-40,63,9-1"))
+    EXPECT_EQ(upload.value("games"),
+              QStringLiteral("acesUp-0---0_klondikeDeal1-5-120,305,52|98,251,52-40,63,9|3,10,1|5,11,2-1"))
         << "catalogue order; no entry for a game outside the catalogue";
     EXPECT_EQ(game(*ann, NOT_IN_CATALOGUE).stats->winsData[0]->status, QStringLiteral("n"));
 
@@ -126,9 +134,9 @@ TEST_F(StatsManagerTest, AFullSyncUploadsThenDownloadsThenAppliesThePreferences)
     EXPECT_EQ(service.scripts(), (QStringList{StatsManager::UPLOAD_SCRIPT, StatsManager::DOWNLOAD_SCRIPT,
                                               StatsManager::PREFERENCES_SCRIPT}));
     EXPECT_EQ(statuses(klondike.stats->winsData), (QStringList{"d", "d", "d"}));
-    EXPECT_EQ(statuses(klondike.stats->lossesData), (QStringList{"d", "p"}));
+    EXPECT_EQ(statuses(klondike.stats->lossesData), (QStringList{"d", "d", "d"}));
     EXPECT_FALSE(acesUp.isFavouriteChanged);
-    EXPECT_EQ(service.requests[1].value("games"), QStringLiteral("klondikeDeal1-5"))
+    EXPECT_EQ(service.requests[1].value("games"), QStringLiteral("klondikeDeal1-6"))
         << "every play on the device counts, whatever its status";
     EXPECT_EQ(service.requests[2].names(), QStringList{"username"});
     EXPECT_EQ(syncSounds(), 1) << "at the end of the upload";
@@ -297,13 +305,17 @@ TEST_F(StatsManagerTest, ADownloadReplacesTheServersPlaysAndSetsEveryFavourite)
         << "the device's own play goes; a game outside the catalogue is never sent";
 }
 
-TEST_F(StatsManagerTest, AnUnreadableStatisticsAnswerAppliesNothing)
+TEST_F(StatsManagerTest, AStatisticsAnswerThatIsNotTheServicesAppliesNothing)
 {
     const QByteArray answers[] = {
         "<games><game name=\"klondikeDeal1\" wins=\"1,2,3\"",
         "Internal error",
+        "<html><body><form action=\"/portal\">Sign in to the network</body></html>",
         "<games><game name=\"acesUp\" isFavourite=\"1\"/><game name=\"klondikeDeal1\" wins=\"1,2\" losses=\"\"/></games>",
         "<games><game name=\"klondikeDeal1\" wins=\"a,b,c\" losses=\"\"/></games>",
+        "<games><game name=\"acesUp\" isFavourite=\"1\"/><game name=\"klondikeDeal1\" wins=\"-9,-9,9\" losses=\"\"/></games>",
+        "<games><game name=\"klondikeDeal1\" wins=\"\" losses=\"+4,5,6\"/></games>",
+        "<games><game name=\"klondikeDeal1\" wins=\" 4,5,6\" losses=\"\"/></games>",
     };
     for (const QByteArray &answer : answers) {
         SCOPED_TRACE(answer.toStdString());
@@ -314,9 +326,10 @@ TEST_F(StatsManagerTest, AnUnreadableStatisticsAnswerAppliesNothing)
         manager.currentPlayer = player;
         service.answer(StatsManager::DOWNLOAD_SCRIPT, answer);
         manager.checkStatsStart();
-        ASSERT_TRUE(waitFor("unreadableAnswer"));
+        ASSERT_TRUE(waitFor("hideLoader"));
+        ASSERT_TRUE(waitUntilDone());
         settle();
-        EXPECT_EQ(events, (QStringList{"showLoader", "showLoader", "hideLoader", "unreadableAnswer"}));
+        EXPECT_EQ(events, (QStringList{"showLoader", "showLoader", "hideLoader"})) << "no message, no update";
         EXPECT_EQ(service.scripts(), QStringList{StatsManager::DOWNLOAD_SCRIPT}) << "no preferences";
         EXPECT_EQ(plays(game(*player, KLONDIKE).stats->winsData), QStringList{"1,1,1 d"});
         EXPECT_FALSE(player->gameData.contains(ACES_UP));
@@ -344,8 +357,7 @@ TEST_F(StatsManagerTest, TheServicesGameSettingsReplaceTheDevicesOnlyForARecordM
     auto again = named(QStringLiteral("Cy"));
     manager.currentPlayer = again;
     service.answer(StatsManager::PREFERENCES_SCRIPT,
-                   "<p><receiveGameUpdates>t</receiveGameUpdates><receiveNewsletter>f</receiveNewsletter>"
-                   "<showAnimations>0</showAnimations><cardMoveSpeed>4</cardMoveSpeed></p>");
+                   preferences({{"receiveGameUpdates", "t"}, {"receiveNewsletter", "f"}, {"cardMoveSpeed", "4"}}));
     manager.checkStatsStart();
     ASSERT_TRUE(waitFor("updateStats", 2));
     EXPECT_TRUE(again->options->receiveGameUpdates);
@@ -354,26 +366,223 @@ TEST_F(StatsManagerTest, TheServicesGameSettingsReplaceTheDevicesOnlyForARecordM
     EXPECT_EQ(again->options->cardMoveSpeed, 10);
 }
 
-TEST_F(StatsManagerTest, AnUnknownSpeedOrThemeKeepsTheDevicesAndAnUnreadableAnswerNothing)
+TEST_F(StatsManagerTest, WithinThePreferencesDocumentEachValueFollowsItsRule)
 {
-    ann->newPlayer = true;
-    service.answer(StatsManager::PREFERENCES_SCRIPT,
-                   "<p><playSounds>1</playSounds><cardMoveSpeed>25</cardMoveSpeed><background>moon</background></p>");
+    const struct
+    {
+        QList<std::pair<const char *, const char *>> changes;
+        bool mails;
+        bool animations;
+        int speed;
+        const char *background;
+    } cases[] = {
+        {{{"receiveGameUpdates", "T"}, {"showAnimations", "yes"}}, false, false, 17, "ocean"},
+        {{{"receiveGameUpdates", "t"}, {"showAnimations", "1"}, {"cardMoveSpeed", "4"}}, true, true, 4, "ocean"},
+        {{{"cardMoveSpeed", "20"}, {"background", "walnut"}}, false, false, 20, "walnut"},
+        {{{"cardMoveSpeed", "25"}, {"background", "moon"}}, false, false, 10, "felt"},
+        {{{"cardMoveSpeed", "3"}}, false, false, 10, "ocean"},
+        {{{"cardMoveSpeed", "+9"}}, false, false, 10, "ocean"},
+        {{{"cardMoveSpeed", "9.5"}}, false, false, 10, "ocean"},
+        {{{"cardMoveSpeed", ""}, {"background", ""}}, false, false, 10, "felt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(preferences(c.changes).toStdString());
+        auto player = named(QStringLiteral("Di"));
+        player->newPlayer = true;
+        manager.currentPlayer = player;
+        service.answer(StatsManager::PREFERENCES_SCRIPT, preferences(c.changes));
+        const int updates = int(events.count("updateStats"));
+        manager.checkStatsStart();
+        ASSERT_TRUE(waitFor("updateStats", updates + 1));
+        EXPECT_EQ(player->options->receiveGameUpdates, c.mails);
+        EXPECT_EQ(player->options->showAnimations, c.animations);
+        EXPECT_EQ(player->options->cardMoveSpeed, c.speed) << "a speed that is no whole number 4 to 20 keeps the device's";
+        EXPECT_EQ(player->options->background, QString::fromLatin1(c.background));
+        EXPECT_FALSE(player->newPlayer);
+    }
+}
+
+TEST_F(StatsManagerTest, APreferencesAnswerThatIsNotTheDocumentChangesNothing)
+{
+    const QByteArray answers[] = {
+        "<html><head><title>Wi-Fi</title></head><body>Accept the terms to go on</body></html>",
+        "<p/>",
+        "yes",
+        "",
+        "<preferences><playSounds>0</playSounds>",
+        preferences({{"background", nullptr}}),
+        preferences({{"receiveGameUpdates", nullptr}}),
+    };
+    for (const QByteArray &answer : answers) {
+        SCOPED_TRACE(answer.toStdString());
+        events.clear();
+        auto player = named(QStringLiteral("Cy"));
+        player->newPlayer = true;
+        manager.currentPlayer = player;
+        service.answer(StatsManager::PREFERENCES_SCRIPT, answer);
+        manager.checkStatsStart();
+        ASSERT_TRUE(waitFor("hideLoader"));
+        ASSERT_TRUE(waitUntilDone());
+        settle();
+        EXPECT_FALSE(events.contains("updateStats"));
+        EXPECT_TRUE(player->newPlayer) << "the service's settings are still to be applied";
+        const PlayerOptions fresh;
+        const PlayerOptions &options = *player->options;
+        EXPECT_EQ(options.receiveGameUpdates, fresh.receiveGameUpdates);
+        EXPECT_EQ(options.receiveNewsletter, fresh.receiveNewsletter);
+        EXPECT_EQ(options.showAnimations, fresh.showAnimations);
+        EXPECT_EQ(options.autoComplete, fresh.autoComplete);
+        EXPECT_EQ(options.playSounds, fresh.playSounds);
+        EXPECT_EQ(options.showPlaceholderNumbers, fresh.showPlaceholderNumbers);
+    }
+    // The next sync goes on as usual.
+    service.answer(StatsManager::PREFERENCES_SCRIPT, PREFERENCES);
     manager.checkStatsStart();
     ASSERT_TRUE(waitFor("updateStats"));
-    EXPECT_EQ(ann->options->cardMoveSpeed, 10);
-    EXPECT_EQ(ann->options->background, QStringLiteral("felt"));
+    EXPECT_EQ(manager.currentPlayer->options->cardMoveSpeed, 17);
+}
 
-    auto cy = named(QStringLiteral("Cy"));
-    cy->newPlayer = true;
-    manager.currentPlayer = cy;
-    service.answer(StatsManager::PREFERENCES_SCRIPT, "<p><playSounds>0</playSounds>");
-    manager.checkStatsStart();
-    ASSERT_TRUE(waitFor("unreadableAnswer"));
-    settle();
-    EXPECT_EQ(events.count("updateStats"), 1);
-    EXPECT_TRUE(cy->newPlayer);
-    EXPECT_TRUE(cy->options->playSounds);
+// An answer each script would take as the service's, so that only the fault fails the request.
+QByteArray goodAnswer(const QString &script)
+{
+    if (script == StatsManager::DOWNLOAD_SCRIPT)
+        return R"(<games><game name="klondikeDeal1" wins="7,7,7" losses="" isFavourite="1"/></games>)";
+    if (script == StatsManager::PREFERENCES_SCRIPT)
+        return PREFERENCES;
+    return "ok";
+}
+
+// The same answer, made longer than any answer of the service may be, whitespace where XML allows it.
+QByteArray overlong(const QString &script)
+{
+    QByteArray body = goodAnswer(script);
+    const QByteArray padding(WebService::MAX_BODY_BYTES, ' ');
+    const qsizetype end = body.lastIndexOf("</");
+    return end < 0 ? body + padding : body.insert(end, padding);
+}
+
+struct NetworkFault
+{
+    const char *name;
+    std::function<void(FakeWebService &, const QString &script)> inject;
+    // The request gets no answer: the time limit runs out.
+    bool unanswered = false;
+};
+
+TEST_F(StatsManagerTest, AMisbehavingServiceFailsThatRequestChangesNothingAndTheNextSyncRuns)
+{
+    const NetworkFault faults[] = {
+        {"a redirect to a portal page",
+         [](FakeWebService &s, const QString &script) {
+             s.reply(script, {302, goodAnswer(script), {{"Location", s.baseAddress().toUtf8() + "/portal"}}});
+             s.answer(QStringLiteral("portal"), goodAnswer(script));
+         }},
+        {"a moved service", [](FakeWebService &s, const QString &script) {
+             s.reply(script, {301, {}, {{"Location", "http://127.0.0.1:9/elsewhere"}}});
+         }},
+        {"a server error", [](FakeWebService &s, const QString &script) { s.reply(script, {500, goodAnswer(script), {}}); }},
+        {"no such script", [](FakeWebService &s, const QString &script) { s.reply(script, {404, goodAnswer(script), {}}); }},
+        {"a connection closed without an answer", [](FakeWebService &s, const QString &script) { s.fail(script); }},
+        {"an answer longer than any of the service's",
+         [](FakeWebService &s, const QString &script) { s.answer(script, overlong(script)); }},
+        {"no answer within the time limit", [](FakeWebService &s, const QString &script) { s.hold(script); }, true},
+    };
+    const QString scripts[] = {StatsManager::UPLOAD_SCRIPT, StatsManager::DOWNLOAD_SCRIPT,
+                               StatsManager::PREFERENCES_SCRIPT};
+    for (const NetworkFault &fault : faults) {
+        for (const QString &failing : scripts) {
+            SCOPED_TRACE(std::string(fault.name) + " to " + failing.toStdString());
+            service.reset();
+            for (const QString &script : scripts)
+                service.answer(script, goodAnswer(script));
+            fault.inject(service, failing);
+            events.clear();
+            auto player = named(QStringLiteral("Ann"));
+            player->newPlayer = true;
+            GameRecord &klondike = game(*player, KLONDIKE);
+            klondike.stats->winsData << play(1, 1, 1, "d") << play(2, 2, 2, "n");
+            klondike.isFavouriteChanged = true;
+            manager.currentPlayer = player;
+
+            manager.checkStatsStart();
+            const qsizetype reached = std::find(std::begin(scripts), std::end(scripts), failing) - std::begin(scripts) + 1;
+            ASSERT_TRUE(service.waitForRequests(reached));
+            if (fault.unanswered) {
+                TimerService::instance().advance(ServiceSettings::requestTimeLimitMs() - 1);
+                EXPECT_TRUE(manager.requestRunning()) << "not before the limit";
+                TimerService::instance().advance(1);
+            }
+            ASSERT_TRUE(waitUntilDone());
+            settle();
+            EXPECT_EQ(service.requestsTo(failing).size(), 1) << "sent once, never again by the client";
+            EXPECT_EQ(service.requestsTo(QStringLiteral("portal")).size(), 0) << "no redirect followed";
+            EXPECT_FALSE(events.contains("updateStats"));
+            EXPECT_EQ(events.count("showLoader"), events.count("hideLoader"));
+            EXPECT_TRUE(player->newPlayer) << "no preferences applied";
+            EXPECT_TRUE(player->options->showAnimations);
+            if (failing != StatsManager::PREFERENCES_SCRIPT) {
+                EXPECT_EQ(plays(klondike.stats->winsData).first(), QStringLiteral("1,1,1 d")) << "no download applied";
+                EXPECT_FALSE(klondike.isFavourite);
+            }
+            if (failing == StatsManager::UPLOAD_SCRIPT) {
+                EXPECT_EQ(service.scripts(), QStringList{failing}) << "a failed upload skips the download";
+                EXPECT_EQ(statuses(klondike.stats->winsData), (QStringList{"d", "n"})) << "to be sent again";
+                EXPECT_TRUE(klondike.isFavouriteChanged);
+            }
+
+            // The service mends: the next sync sends what is left and goes all the way.
+            service.reset();
+            for (const QString &script : scripts)
+                service.answer(script, goodAnswer(script));
+            manager.checkStatsStart();
+            ASSERT_TRUE(waitFor("updateStats"));
+            ASSERT_TRUE(waitUntilDone());
+            EXPECT_FALSE(player->newPlayer);
+            EXPECT_TRUE(klondike.isFavourite);
+            EXPECT_EQ(plays(klondike.stats->winsData).last(), QStringLiteral("7,7,7 d"));
+            if (failing == StatsManager::UPLOAD_SCRIPT) {
+                EXPECT_EQ(service.requests[0].value("games"), QStringLiteral("klondikeDeal1-1-2,2,2--0"));
+            }
+        }
+    }
+}
+
+TEST_F(StatsManagerTest, AnAddressThatIsNotHttpsSendsNothingAndLosesNothing)
+{
+    const char *addresses[] = {
+        "http://accounts.example.com/velmora",
+        "http://127.0.0.2.example.com",
+        "file:///tmp/accounts",
+        "accounts.example.com",
+        "ftp://accounts.example.com",
+    };
+    for (const char *address : addresses) {
+        SCOPED_TRACE(address);
+        service.reset();
+        ServiceSettings::setBaseAddress(QLatin1String(address));
+        events.clear();
+        game(*ann, KLONDIKE).stats->winsData.clear();
+        game(*ann, KLONDIKE).stats->winsData << play(2, 2, 2, "n");
+        manager.checkStatsStart();
+        EXPECT_EQ(events, (QStringList{"showLoader", "hideLoader"})) << "failed at once";
+        EXPECT_EQ(statuses(game(*ann, KLONDIKE).stats->winsData), QStringList{"n"});
+        EXPECT_FALSE(manager.requestRunning());
+        settle();
+        EXPECT_TRUE(service.requests.isEmpty());
+    }
+}
+
+TEST_F(StatsManagerTest, AServiceWhoseCertificateNobodyVouchesForIsNotAnswering)
+{
+    FakeWebService portal(FakeWebService::Transport::SelfSignedTls);
+    portal.answer(StatsManager::UPLOAD_SCRIPT, "<html><body>Sign in to use this network</body></html>");
+    GameRecord &klondike = game(*ann, KLONDIKE);
+    klondike.stats->winsData << play(2, 2, 2, "n");
+    manager.uploadStats();
+    ASSERT_TRUE(waitFor("hideLoader"));
+    EXPECT_EQ(statuses(klondike.stats->winsData), QStringList{"n"}) << "still to be sent";
+    EXPECT_GE(portal.handshakes, 1) << "the client reached it";
+    EXPECT_TRUE(portal.requests.isEmpty()) << "and sent nothing over a connection it could not trust";
 }
 
 TEST_F(StatsManagerTest, TheUploadOnReturnWaitsThirtyMinutesAfterTheLastAttempt)

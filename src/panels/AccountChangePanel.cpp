@@ -37,6 +37,8 @@ void AccountChangePanel::setShown(bool shown)
 
 void AccountChangePanel::onChangeButtonPressed()
 {
+    if (m_request->isRunning())
+        return;
     playButtonSound();
     const QString broken = problem();
     if (!broken.isEmpty()) {

@@ -18,8 +18,13 @@ ChangePasswordForcePanel::ChangePasswordForcePanel(std::shared_ptr<SharedObject>
     for (InputText *field : {m_newPasswordText, m_confirmNewPasswordText})
         field->setAccepts(InputText::Accepts::LettersAndDigits);
     m_request = new FormRequest(box->childAs<AdvancedClip>(QStringLiteral("waitingForServerLoader")), this);
-    // The answer is not read: any answer means the password was changed.
-    connect(m_request, &FormRequest::answered, this, [this] {
+    // Only the service's "updated" changed the password: anything else leaves
+    // the player here to try again, never in a game with a password unknown to them.
+    connect(m_request, &FormRequest::answered, this, [this](const QByteArray &body) {
+        if (body != "updated") {
+            showMessage(FormRequest::ERROR_TITLE, NOT_CHANGED);
+            return;
+        }
         m_passwordChanged = true;
         showMessage(FormRequest::SUCCESS_TITLE, CHANGED);
         Panel::setShown(false);
@@ -40,6 +45,8 @@ void ChangePasswordForcePanel::setShown(bool shown)
 
 void ChangePasswordForcePanel::onChangeButtonPressed()
 {
+    if (m_request->isRunning())
+        return;
     playButtonSound();
     const QString newPassword = m_newPasswordText->text();
     const QString confirmation = m_confirmNewPasswordText->text();

@@ -16,13 +16,15 @@ class ChangePasswordForcePanel : public Panel
 public:
     static inline const QString SCRIPT = QStringLiteral("changePassword.php");
     static inline const QString CHANGED = QStringLiteral("Your password has been changed");
+    static inline const QString NOT_CHANGED =
+        QStringLiteral("The server did not change your password. Please try again");
 
     explicit ChangePasswordForcePanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem *parent = nullptr);
 
     // Its own message pop-up, whose OK the container answers.
     OkPopUpPanel *errorPopUp = nullptr;
 
-    // The service has answered a change since the panel was last shown.
+    // The service has changed the password since the panel was last shown.
     bool passwordChanged() const { return m_passwordChanged; }
 
     // Showing sets passwordChanged false and puts the focus on the new password; the fields keep their texts.

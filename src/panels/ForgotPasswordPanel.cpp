@@ -19,6 +19,8 @@ ForgotPasswordPanel::ForgotPasswordPanel(std::shared_ptr<SharedObject> sharedObj
             errorPopUp->showMessage(FormRequest::ERROR_TITLE, FormRequest::CANNOT_CONNECT);
     });
     wireButton(box->childAs<ButtonClip>(QStringLiteral("sendButton")), [this] {
+        if (m_request->isRunning())
+            return;
         playButtonSound();
         m_request->send(SCRIPT, {{QStringLiteral("username"), m_usernameText->text()}});
     });

@@ -18,6 +18,8 @@ FormRequest::FormRequest(QGraphicsObject *waitingForServerLoader, QObject *paren
 
 void FormRequest::send(const QString &script, const WebService::Query &query)
 {
+    if (isRunning())
+        return;
     if (m_loader)
         m_loader->setVisible(true);
     m_client->send(script, query);

@@ -9,8 +9,9 @@ class QGraphicsObject;
 
 // One kind of request that a form sends, on a client of its own: the form's
 // waiting sign shows while the request runs and hides before the answer or
-// the failure is reported. The form's buttons stay usable meanwhile; sending
-// again drops the request still running.
+// the failure is reported. While it runs, the button that sends it does
+// nothing: a second press must not send the change again, nor let the first
+// answer go unheard.
 class FormRequest : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
     FormRequest(QGraphicsObject *waitingForServerLoader, QObject *parent);
 
+    // Nothing while a request of this kind runs.
     void send(const QString &script, const WebService::Query &query);
     // Abandons the running request: no answer and no failure will be reported.
     void cancel();

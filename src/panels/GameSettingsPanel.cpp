@@ -148,7 +148,7 @@ void GameSettingsPanel::onOkButtonPressed()
 void GameSettingsPanel::onSyncButtonPressed()
 {
     const std::shared_ptr<PlayerRecord> player = currentPlayer();
-    if (!player)
+    if (!player || m_request->isRunning())
         return;
     playButtonSound();
     // The boxes as they show now; the speed and theme as kept.

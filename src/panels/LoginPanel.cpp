@@ -1,6 +1,6 @@
 #include "panels/LoginPanel.h"
 
-#include "PasswordHash.h"
+#include "PasswordHasher.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/CheckBox.h"
 #include "library/display/CheckBoxDisplay.h"
@@ -21,7 +21,9 @@ LoginPanel::LoginPanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem
     m_passwordText = box->childAs<InputText>(QStringLiteral("passwordText"));
     m_checkbox = box->childAs<CheckBox>(QStringLiteral("logMeInAutomaticallyCheckbox"));
     m_logo = panel()->childAs<AdvancedClip>(QStringLiteral("QuorbelLogo"));
-    m_request = new FormRequest(box->childAs<AdvancedClip>(QStringLiteral("waitingForServerLoader")), this);
+    m_loader = box->childAs<AdvancedClip>(QStringLiteral("waitingForServerLoader"));
+    m_request = new FormRequest(m_loader, this);
+    m_hasher = new PasswordHasher(this);
     connect(m_request, &FormRequest::answered, this, &LoginPanel::onLoginAnswered);
     connect(m_request, &FormRequest::failed, this, &LoginPanel::onLoginFailed);
 
@@ -43,6 +45,7 @@ LoginPanel::LoginPanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem
         playButtonSound();
         // The shell reads an empty name for the guest, and a login still waiting for the service is let go.
         m_request->cancel();
+        endOfflineCheck();
         m_usernameText->clear();
         m_passwordText->clear();
         emit playAsGuest();
@@ -52,6 +55,9 @@ LoginPanel::LoginPanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem
 
 void LoginPanel::loginUser()
 {
+    // The login under way answers first: a second press sends nothing.
+    if (m_request->isRunning() || m_checkingOffline)
+        return;
     playButtonSound();
     if (m_usernameText->text().isEmpty() || m_passwordText->text().isEmpty()) {
         showMessage(EMPTY_FIELD);
@@ -78,19 +84,32 @@ void LoginPanel::onLoginAnswered(const QByteArray &body)
 
 void LoginPanel::onLoginFailed()
 {
-    // Offline, a player known on this device logs in against their stored password hash.
+    // Offline, a player known on this device logs in against their stored
+    // password hash, checked off the interface thread with the waiting sign up.
     for (const std::shared_ptr<PlayerRecord> &player : players()) {
         if (player->name != m_sentUsername)
             continue;
-        if (PasswordHash::matches(m_sentPassword, player->password)) {
-            restoreCheckedTexts();
-            emit login();
-        } else {
-            showMessage(INCORRECT);
-        }
+        m_checkingOffline = true;
+        m_loader->setVisible(true);
+        m_hasher->check(m_sentPassword, player->password, [this](bool matches) {
+            endOfflineCheck();
+            if (matches) {
+                restoreCheckedTexts();
+                emit login();
+            } else {
+                showMessage(INCORRECT);
+            }
+        });
         return;
     }
     showMessage(FormRequest::CANNOT_CONNECT);
+}
+
+void LoginPanel::endOfflineCheck()
+{
+    m_hasher->cancel();
+    m_checkingOffline = false;
+    m_loader->setVisible(false);
 }
 
 void LoginPanel::restoreCheckedTexts()

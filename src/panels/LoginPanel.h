@@ -6,6 +6,7 @@ class CheckBox;
 class FormRequest;
 class InputText;
 class OkPopUpPanel;
+class PasswordHasher;
 
 // The login screen: user name and password checked with the web service, or,
 // when the service cannot be reached, against the player's record on this
@@ -29,7 +30,7 @@ public:
     // The message pop-up to use.
     OkPopUpPanel *errorPopUp = nullptr;
 
-    // As a press of the login button.
+    // As a press of the login button; nothing while a login is being checked.
     void loginUser();
     // Both fields emptied, the focus on the user name.
     void setup();
@@ -59,6 +60,8 @@ private:
     void onLoginFailed();
     // The texts the shell reads are the ones that were checked, whatever was typed since.
     void restoreCheckedTexts();
+    // An offline check still running is let go.
+    void endOfflineCheck();
     void onCheckboxClicked();
     void showMessage(const QString &text);
 
@@ -66,7 +69,10 @@ private:
     InputText *m_passwordText;
     CheckBox *m_checkbox;
     AdvancedClip *m_logo;
+    AdvancedClip *m_loader;
     FormRequest *m_request;
+    PasswordHasher *m_hasher;
+    bool m_checkingOffline = false;
     QString m_sentUsername;
     QString m_sentPassword;
 };

@@ -51,6 +51,8 @@ void UserSettingsPanel::updateSettings()
 
 void UserSettingsPanel::onSaveButtonPressed()
 {
+    if (m_request->isRunning())
+        return;
     const std::shared_ptr<PlayerRecord> player = currentPlayer();
     PlayerOptions *options = player ? player->options.get() : nullptr;
     if (!options || (options->receiveGameUpdates == m_gameUpdates->selected

@@ -109,6 +109,7 @@ TEST_F(LoginFormsTest, AResetPasswordIsReplacedBeforeTheGameListOpens)
     EXPECT_FALSE(events.contains(QStringLiteral("startGame")));
 
     service.fail(ChangePasswordForcePanel::SCRIPT, false);
+    service.answer(ChangePasswordForcePanel::SCRIPT, "updated");
     service.requests.clear();
     tap(boxOf(form), QStringLiteral("changeButton"));
     ASSERT_TRUE(waitForMessage(login->changePasswordPopUp()));
@@ -119,12 +120,48 @@ TEST_F(LoginFormsTest, AResetPasswordIsReplacedBeforeTheGameListOpens)
     EXPECT_EQ(change.value("username"), QStringLiteral("Ann"));
     EXPECT_EQ(change.value("oldPassword"), QStringLiteral("qwertyui")) << "the reset-state password, not the typed one";
     EXPECT_EQ(change.value("newPassword"), QStringLiteral("newPass7"));
-    EXPECT_TRUE(form->passwordChanged()) << "whatever the answer";
+    EXPECT_TRUE(form->passwordChanged());
     EXPECT_FALSE(form->isShowing());
     EXPECT_EQ(message(login->changePasswordPopUp()), QStringLiteral("Success: Your password has been changed"));
     EXPECT_FALSE(events.contains(QStringLiteral("startGame"))) << "the list waits for the OK";
     dismiss(login->changePasswordPopUp());
     EXPECT_EQ(events.count(QStringLiteral("startGame")), 1);
+}
+
+TEST_F(LoginFormsTest, OnlyTheAnswerUpdatedEndsTheForcedChange)
+{
+    ChangePasswordForcePanel *form = login->changePasswordForcePanel();
+    const struct
+    {
+        QByteArray answer;
+        bool fails;
+        QString message;
+    } cases[] = {
+        {"incorrect", false, "Error: The server did not change your password. Please try again"},
+        {"", false, "Error: The server did not change your password. Please try again"},
+        {"<html><body>Sign in to this network</body></html>", false,
+         "Error: The server did not change your password. Please try again"},
+        {"Updated", false, "Error: The server did not change your password. Please try again"},
+        {"updated\n", false, "Error: The server did not change your password. Please try again"},
+        {"", true, "Error: Cannot connect to server. Please check your connection"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        service.answer(ChangePasswordForcePanel::SCRIPT, c.answer);
+        service.fail(ChangePasswordForcePanel::SCRIPT, c.fails);
+        form->setShown(true);
+        settle();
+        form->newPasswordText()->setText(QStringLiteral("newPass7"));
+        form->confirmNewPasswordText()->setText(QStringLiteral("newPass7"));
+        tap(boxOf(form), QStringLiteral("changeButton"));
+        ASSERT_TRUE(waitForMessage(login->changePasswordPopUp()));
+        EXPECT_EQ(message(login->changePasswordPopUp()), c.message);
+        EXPECT_TRUE(form->isShowing()) << "the player stays to try again";
+        EXPECT_FALSE(form->passwordChanged());
+        dismiss(login->changePasswordPopUp());
+        EXPECT_FALSE(events.contains(QStringLiteral("startGame"))) << "no game with a password the player does not know";
+        EXPECT_EQ(form->newPasswordText()->text(), QStringLiteral("newPass7")) << "the fields keep their texts";
+    }
 }
 
 TEST_F(LoginFormsTest, PasswordFieldsAreMaskedAndTakeOnlyLettersAndDigits)

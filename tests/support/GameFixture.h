@@ -33,12 +33,18 @@ public:
 // edition, with the test table for every game, an unshuffled deck, a named
 // player with animations off and automatic completion off, and the three
 // lent panels, which the "shell" takes off the stack when they close.
-// A store that counts the writes it is asked for.
+// A store that counts the writes it is asked for: soon, and at once.
 class CountingStore : public SharedObject
 {
 public:
     int changes = 0;
+    int flushes = 0;
     void changed() override { ++changes; }
+    bool flush() override
+    {
+        ++flushes;
+        return true;
+    }
 };
 
 class GameFixture : public ::testing::Test

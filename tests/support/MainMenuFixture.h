@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -62,6 +63,7 @@ public:
     using MainMenu::setupGuest;
     using MainMenu::setupPlayer;
     using MainMenu::showPanel;
+    using MainMenu::startGame;
     using MainMenu::sortAscending;
     using MainMenu::sortColumn;
     using MainMenu::sortFunction;
@@ -136,6 +138,12 @@ public:
         stage.scene()->addItem(menu);
         stage.show();
         return menu;
+    }
+
+    // Until every password hash being made has been put in its record, at most five seconds.
+    bool passwordsHashed() const
+    {
+        return QTest::qWaitFor([this] { return !menu->m_store->hashing(); }, 5000);
     }
 
     // The program ends (its store written as at exit) and starts again.
