@@ -3,7 +3,6 @@
 #include "ServiceSettings.h"
 #include "library/utils/Timer.h"
 
-#include <QCoreApplication>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,15 +10,6 @@
 #include <QUrl>
 
 namespace {
-// One network access manager for every client, living as long as the application.
-QNetworkAccessManager &network()
-{
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
-}
-
 // The empty body of a request that must go out once. The network client sends
 // a request again by itself when its connection closes before an answer
 // begins, after rewinding the body; this one cannot be rewound, so the client
@@ -79,16 +69,17 @@ void WebService::send(const QString &script, const Query &query)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     // A redirect leads away from the service (a captive portal, say): it is a failure, not followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // One connection per request, never kept for the next: a connection the
-    // server closes unanswered then fails this request and no other.
+    // One connection per request, never kept for the next: a connection that
+    // the server closes unanswered then fails this request and no other.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setRawHeader("Connection", "close");
+    m_network = new QNetworkAccessManager(this);
     // Not a GET of the client's own kind, which it may send again by itself;
     // with a body that cannot be sent twice, so that it never is.
     request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     auto *body = new SentOnce(this);
-    m_reply = network().sendCustomRequest(request, "GET", body);
+    m_reply = m_network->sendCustomRequest(request, "GET", body);
     body->setParent(m_reply);
     m_body.clear();
     connect(m_reply, &QNetworkReply::readyRead, this, &WebService::onReadyRead);
@@ -100,13 +91,20 @@ void WebService::send(const QString &script, const Query &query)
 void WebService::drop()
 {
     m_timeLimit->reset();
-    if (!m_reply)
-        return;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+    }
+    endConnection();
+}
+
+void WebService::endConnection()
+{
+    // The reply, its connection and its body go with their manager.
+    if (m_network)
+        std::exchange(m_network, nullptr)->deleteLater();
 }
 
 void WebService::fail()
@@ -131,7 +129,7 @@ void WebService::onFinished()
         return;
     m_timeLimit->reset();
     m_reply = nullptr;
-    reply->deleteLater();
+    endConnection();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_body += reply->readAll();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || m_body.size() > MAX_BODY_BYTES) {

@@ -64,10 +64,13 @@ signals:
 
 private:
     void drop();
+    void endConnection();
     void fail();
     void onReadyRead();
     void onFinished();
 
+    // A manager of its own for each request, so that no connection serves two.
+    QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
     std::unique_ptr<Timer> m_timeLimit;

@@ -1,5 +1,6 @@
 #include "LocalStore.h"
 #include "PasswordHash.h"
+#include "PasswordHasher.h"
 #include "StoreDocument.h"
 #include "library/utils/TimerService.h"
 #include "support/KilledPlay.h"
@@ -9,8 +10,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -426,6 +429,84 @@ TEST(PasswordHashTest, KeepsNoClearTextAndKnowsThePasswordAgain)
     EXPECT_FALSE(PasswordHash::matches(QString(), first));
     EXPECT_FALSE(PasswordHash::matches(QStringLiteral("x"), PasswordHash::METHOD + QStringLiteral("$nope$$")));
     EXPECT_FALSE(PasswordHash::matches(QString(), QString())) << "the guest has no password";
+}
+
+TEST(PasswordHashTest, TheProgramsOwnRoundsAreAtLeast600000AndVerify)
+{
+    EXPECT_GE(PasswordHash::ROUNDS, 600000);
+    const int testRounds = PasswordHash::rounds();
+    PasswordHash::setRoundsForTests(PasswordHash::ROUNDS);
+    const QString stored = PasswordHash::make(QStringLiteral("Secret1"));
+    PasswordHash::setRoundsForTests(testRounds);
+    EXPECT_EQ(PasswordHash::roundsOf(stored), PasswordHash::ROUNDS) << "the rounds travel with the hash";
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("Secret1"), stored));
+}
+
+TEST(PasswordHashTest, AHashOfFewerRoundsFromAnEarlierVersionStillVerifies)
+{
+    const int testRounds = PasswordHash::rounds();
+    PasswordHash::setRoundsForTests(100);
+    const QString older = PasswordHash::make(QStringLiteral("Secret1"));
+    PasswordHash::setRoundsForTests(testRounds);
+    EXPECT_EQ(PasswordHash::roundsOf(older), 100);
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("Secret1"), older));
+    EXPECT_EQ(PasswordHash::roundsOf(QStringLiteral("plain")), 0);
+    EXPECT_EQ(PasswordHash::roundsOf(PasswordHash::METHOD + QStringLiteral("$0$c2FsdA==$aGFzaA==")), 0);
+}
+
+TEST(PasswordHasherTest, HandsItsResultsBackLaterAndDropsThoseItWasToldTo)
+{
+    PasswordHasher hasher;
+    QString made;
+    hasher.make(QStringLiteral("Secret1"), [&made](const QString &hash) { made = hash; });
+    EXPECT_TRUE(made.isEmpty()) << "never within the call: the work is another thread's";
+    EXPECT_TRUE(hasher.isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&hasher] { return !hasher.isRunning(); }, 5000));
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("Secret1"), made));
+
+    std::optional<bool> checked;
+    hasher.check(QStringLiteral("Secret1"), made, [&checked](bool matches) { checked = matches; });
+    ASSERT_TRUE(QTest::qWaitFor([&checked] { return checked.has_value(); }, 5000));
+    EXPECT_TRUE(*checked);
+
+    checked.reset();
+    hasher.check(QStringLiteral("Secret1"), made, [&checked](bool matches) { checked = matches; });
+    hasher.cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&hasher] { return !hasher.isRunning(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(checked.has_value()) << "cancelled";
+
+    bool called = false;
+    {
+        PasswordHasher gone;
+        gone.make(QStringLiteral("x"), [&called](const QString &) { called = true; });
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(called) << "a hasher that went takes its results with it";
+}
+
+TEST_F(LocalStoreTest, AClearTextPasswordOfAnEarlierVersionIsHashedAsTheStoreIsRead)
+{
+    writeFile(R"({"format":1,"players":[{"name":"ann","password":"plain1"},{"name":"bob","password":"plain2"},
+        {"name":"cy","password":""}],"currentPlayerIndex":0})");
+    LocalStore store(SharedObject::STORE_NAME, folder.path());
+    ASSERT_EQ(store.open(), LocalStore::Opened::Read);
+    EXPECT_TRUE(store.hashing()) << "off the interface thread";
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("plain1"), store.players()[0]->password)) << "usable meanwhile";
+    // A login while the old password is being hashed: the new one wins.
+    store.setPassword(store.players()[1], QStringLiteral("newer2"));
+    ASSERT_TRUE(QTest::qWaitFor([&store] { return !store.hashing(); }, 5000));
+
+    const PlayerRecords &players = store.players();
+    EXPECT_TRUE(PasswordHash::isHash(players[0]->password));
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("plain1"), players[0]->password));
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("newer2"), players[1]->password));
+    EXPECT_FALSE(PasswordHash::matches(QStringLiteral("plain2"), players[1]->password));
+    EXPECT_TRUE(players[2]->password.isEmpty()) << "no password: nothing to hash";
+    const QByteArray onDisk = readFile(path());
+    EXPECT_FALSE(onDisk.contains("plain1")) << "written at once, without the clear text";
+    EXPECT_FALSE(onDisk.contains("plain2"));
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("plain1"), reopen()->players()[0]->password));
 }
 
 TEST(LocalStoreKillTest, APlayThatEndedTheMomentBeforeAKillIsInTheStore)

@@ -166,6 +166,24 @@ TEST_F(LoginRegisterTest, TheGuestButtonEmptiesTheFieldsAndLetsAWaitingLoginGo)
     EXPECT_EQ(events, QStringList{"playAsGuest"}) << "the login let go logs nobody in";
 }
 
+TEST_F(LoginRegisterTest, TheGuestButtonLetsAnOfflineCheckStillRunningGo)
+{
+    ServiceSettings::restoreDefaults();
+    addPlayer(QStringLiteral("Ann"), PasswordHash::make(QStringLiteral("secret1")));
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+    tap(loginBox(), QStringLiteral("loginButton"));
+    EXPECT_TRUE(loaderShows(login->loginPanel()));
+    tap(loginBox(), QStringLiteral("guestButton"));
+    drain();
+    EXPECT_EQ(events, QStringList{"playAsGuest"}) << "the check let go logs nobody in";
+    EXPECT_FALSE(loaderShows(login->loginPanel()));
+
+    // The login button works again at once.
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+    tap(loginBox(), QStringLiteral("loginButton"));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("login")));
+}
+
 TEST_F(LoginRegisterTest, TheAutomaticLoginChoiceIsWrittenAtEachClick)
 {
     store->setLogMeInAutomatically(true);

@@ -313,6 +313,54 @@ TEST_F(MainMenuTest, AnUnreadableStoreIsKeptAsideAndThePlayerIsToldPlainly)
     EXPECT_TRUE(menu->currentPlayer()->isGuest()) << "a new store";
 }
 
+TEST_F(MainMenuTest, AStoreWithABadPartKeepsTheRestInUseAndSaysWhatWasLeftOut)
+{
+    QByteArray spoilt = annStore(QStringLiteral(R"("selectedFilterMain":"ALL")"),
+                                 QStringLiteral(R"("klondikeDeal1":{"stats":{
+        "winsData":[{"moves":90,"time":300,"score":52,"status":"d"},{"moves":91,"time":301,"score":52,"status":"x"}],
+        "lossesData":[{"moves":9,"time":30,"score":5,"status":"n"}]}})"));
+    fixture.writeStore(spoilt);
+    MainMenuProbe *menu = fixture.start();
+    ASSERT_TRUE(menu->currentPlayer());
+    EXPECT_EQ(menu->currentPlayer()->name, QStringLiteral("Ann")) << "set up as usual";
+    EXPECT_EQ(menu->row(QStringLiteral("klondikeDeal1"))->playsText->text(), QStringLiteral("2"))
+        << "the readable plays in use";
+
+    EXPECT_TRUE(menu->mainMenuErrorPopUp->isShowing());
+    const TextField *message = menu->mainMenuErrorPopUp->childAs<TextField>(QStringLiteral("panel.panel.descriptionText"));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->text().contains(QStringLiteral(R"(a won play of Klondike (1 Deck, Deal 1) of the player "Ann")")))
+        << message->text().toStdString();
+    EXPECT_TRUE(message->text().contains(menu->m_store->backupPath()));
+    EXPECT_FALSE(message->text().contains(QStringLiteral("new store"))) << "nothing else was lost";
+    QFile backup(menu->m_store->backupPath());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), spoilt);
+
+    menu = fixture.killAndRestart();
+    EXPECT_FALSE(menu->mainMenuErrorPopUp->isShowing()) << "the store in use was written at the set-up";
+    EXPECT_EQ(menu->row(QStringLiteral("klondikeDeal1"))->playsText->text(), QStringLiteral("2"));
+}
+
+TEST_F(MainMenuTest, ALoginReplacesAHashOfAnEarlierVersionWithOneOfTodaysRounds)
+{
+    const int testRounds = PasswordHash::rounds();
+    PasswordHash::setRoundsForTests(testRounds / 10);
+    const QString older = PasswordHash::make(QStringLiteral("pass1"));
+    PasswordHash::setRoundsForTests(testRounds);
+    fixture.writeStore(annStore().replace("\"password\":\"x\"", "\"password\":\"" + older.toUtf8() + "\""));
+    MainMenuProbe *menu = fixture.start();
+    ASSERT_TRUE(fixture.passwordsHashed());
+    EXPECT_EQ(menu->currentPlayer()->password, older) << "a hash is kept as it is until a login";
+
+    menu->createFakePlayer(QStringLiteral("Ann"), QStringLiteral("pass1"));
+    ASSERT_TRUE(fixture.passwordsHashed());
+    EXPECT_EQ(PasswordHash::roundsOf(menu->currentPlayer()->password), testRounds);
+    EXPECT_TRUE(PasswordHash::matches(QStringLiteral("pass1"), menu->currentPlayer()->password));
+    menu = fixture.killAndRestart();
+    EXPECT_EQ(PasswordHash::roundsOf(menu->currentPlayer()->password), testRounds) << "written once it was made";
+}
+
 class OpenDialog : public Panel
 {
 public:

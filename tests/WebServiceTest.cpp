@@ -1,5 +1,6 @@
 #include "ServiceSettings.h"
 #include "WebService.h"
+#include "library/utils/TimerService.h"
 #include "support/FakeWebService.h"
 
 #include <QSettings>
@@ -67,8 +68,88 @@ TEST(WebServiceAddressTest, SettingsComeFromTheConfigurationWithTheirDefaults)
     }
     ServiceSettings::load(QSettings(path, QSettings::IniFormat));
     EXPECT_EQ(ServiceSettings::resetStatePassword(), QStringLiteral("abcdefgh"));
+    EXPECT_EQ(ServiceSettings::requestTimeLimitMs(), 30000) << "not configured: the default";
+    for (const auto &[value, limit] : {std::pair("12", 12000), std::pair("0", 12000), std::pair("-5", 12000),
+                                       std::pair("ten", 12000), std::pair("3601", 12000), std::pair("3600", 3600000)}) {
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(ServiceSettings::REQUEST_TIME_LIMIT_KEY, QString::fromLatin1(value));
+        }
+        ServiceSettings::load(QSettings(path, QSettings::IniFormat));
+        EXPECT_EQ(ServiceSettings::requestTimeLimitMs(), limit) << value << ": a limit that is no whole, positive "
+                                                                            "number of seconds keeps the one before";
+    }
     ServiceSettings::restoreDefaults();
     EXPECT_TRUE(ServiceSettings::baseAddress().isEmpty());
+    EXPECT_EQ(ServiceSettings::requestTimeLimitMs(), 30000);
+}
+
+// The warnings said while it lives.
+class SaidWarnings
+{
+public:
+    SaidWarnings() : m_previous(qInstallMessageHandler(&SaidWarnings::keep)) { said().clear(); }
+    ~SaidWarnings() { qInstallMessageHandler(m_previous); }
+    static QStringList &said()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            said() << message;
+    }
+    QtMessageHandler m_previous;
+};
+
+TEST(WebServiceSettingsTest, PasswordsGoOnlyToAnHttpsServiceOrToThisDevice)
+{
+    const struct
+    {
+        const char *address;
+        bool usable;
+    } cases[] = {
+        {"https://accounts.example.com/api", true},
+        {"HTTPS://accounts.example.com", true},
+        {"http://127.0.0.1:8080/accounts", true},
+        {"http://localhost/accounts", true},
+        {"http://[::1]:8080", true},
+        {"http://accounts.example.com/api", false},
+        {"http://127.0.0.1.example.com", false},
+        {"http://user:secret@accounts.example.com", false},
+        {"file:///srv/accounts", false},
+        {"ftp://accounts.example.com", false},
+        {"accounts.example.com", false},
+        {"https://", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        SaidWarnings warnings;
+        ServiceSettings::setBaseAddress(QLatin1String(c.address));
+        EXPECT_EQ(ServiceSettings::baseAddressProblem().isEmpty(), c.usable);
+        if (c.usable) {
+            EXPECT_TRUE(SaidWarnings::said().isEmpty());
+        } else {
+            ASSERT_EQ(SaidWarnings::said().size(), 1) << "said when it is set";
+            EXPECT_TRUE(SaidWarnings::said()[0].contains(ServiceSettings::BASE_ADDRESS_KEY));
+            EXPECT_FALSE(SaidWarnings::said()[0].contains(QLatin1String("secret"))) << "no credentials repeated";
+            WebService client;
+            QSignalSpy failed(&client, &WebService::failed);
+            client.send(QStringLiteral("login.php"), {{QStringLiteral("password"), QStringLiteral("pw")}});
+            client.send(QStringLiteral("login.php"), {{QStringLiteral("password"), QStringLiteral("pw")}});
+            EXPECT_EQ(failed.size(), 2) << "each request fails at once, unsent";
+            EXPECT_FALSE(client.isRunning());
+            EXPECT_EQ(SaidWarnings::said().size(), 1) << "said once, not at every request";
+        }
+        ServiceSettings::restoreDefaults();
+    }
+    SaidWarnings warnings;
+    ServiceSettings::setBaseAddress(QString());
+    EXPECT_FALSE(ServiceSettings::baseAddressProblem().isEmpty());
+    EXPECT_TRUE(SaidWarnings::said().isEmpty()) << "playing offline is nothing to warn of";
 }
 
 class WebServiceTest : public ::testing::Test
@@ -138,6 +219,97 @@ TEST_F(WebServiceTest, ARequestSentAgainDropsTheOneStillRunning)
     QTest::qWait(50);
     EXPECT_EQ(answered.size(), 1) << "only the second request is answered";
     EXPECT_TRUE(failed.isEmpty()) << "the dropped one is not a failure";
+}
+
+TEST_F(WebServiceTest, OnlyATwoHundredOfTheServiceItselfIsAnAnswer)
+{
+    const struct
+    {
+        int status;
+        bool answer;
+    } cases[] = {{200, true}, {201, true}, {204, true}, {301, false}, {302, false}, {303, false},
+                 {307, false}, {308, false}, {400, false}, {404, false}, {500, false}, {503, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        service.reset();
+        answered.clear();
+        failed.clear();
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        if (c.status >= 300 && c.status < 400)
+            headers << std::pair(QByteArray("Location"), service.baseAddress().toUtf8() + "/portal");
+        service.reply(QStringLiteral("login.php"), {c.status, c.status == 204 ? QByteArray() : "login", headers});
+        service.answer(QStringLiteral("portal"), "login");
+        client.send(QStringLiteral("login.php"), {{QStringLiteral("username"), QStringLiteral("a")}});
+        ASSERT_TRUE(waitForEnd());
+        QTest::qWait(50);
+        EXPECT_EQ(answered.size(), c.answer ? 1 : 0);
+        EXPECT_EQ(failed.size(), c.answer ? 0 : 1);
+        EXPECT_EQ(service.scripts(), QStringList{QStringLiteral("login.php")}) << "no redirect followed";
+    }
+}
+
+TEST_F(WebServiceTest, ARequestWithoutAnAnswerWithinTheTimeLimitFailsAndTheClientGoesOn)
+{
+    ServiceSettings::setRequestTimeLimitSeconds(5);
+    service.hold(QStringLiteral("login.php"));
+    client.send(QStringLiteral("login.php"), {{QStringLiteral("username"), QStringLiteral("a")}});
+    ASSERT_TRUE(service.waitForRequests(1));
+    TimerService::instance().advance(4999);
+    EXPECT_TRUE(client.isRunning());
+    EXPECT_TRUE(failed.isEmpty());
+    TimerService::instance().advance(1);
+    EXPECT_EQ(failed.size(), 1) << "abandoned at the limit";
+    EXPECT_FALSE(client.isRunning());
+
+    service.release(QStringLiteral("login.php"));
+    service.answer(QStringLiteral("login.php"), "login");
+    QTest::qWait(50);
+    EXPECT_TRUE(answered.isEmpty()) << "an answer after the limit is not heard";
+    client.send(QStringLiteral("login.php"), {{QStringLiteral("username"), QStringLiteral("b")}});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !client.isRunning(); }, ANSWER_TIMEOUT));
+    ASSERT_EQ(answered.size(), 1) << "the next request goes as usual";
+    EXPECT_EQ(answered[0][0].toByteArray(), "login");
+    TimerService::instance().advance(10000);
+    EXPECT_EQ(failed.size(), 1) << "no time limit left running after an answer";
+    ServiceSettings::restoreDefaults();
+}
+
+TEST_F(WebServiceTest, ABodyLongerThanTheCapIsAFailure)
+{
+    const QByteArray atTheCap(WebService::MAX_BODY_BYTES, 'x');
+    service.answer(QStringLiteral("getStatsAndFavourites.php"), atTheCap);
+    client.send(QStringLiteral("getStatsAndFavourites.php"), {});
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(answered.size(), 1);
+    EXPECT_EQ(answered[0][0].toByteArray().size(), WebService::MAX_BODY_BYTES) << "read whole";
+
+    answered.clear();
+    service.answer(QStringLiteral("getStatsAndFavourites.php"), atTheCap + 'x');
+    client.send(QStringLiteral("getStatsAndFavourites.php"), {});
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(answered.isEmpty());
+    EXPECT_EQ(failed.size(), 1);
+}
+
+TEST_F(WebServiceTest, ARequestReachesTheServiceOnceOnAConnectionOfItsOwn)
+{
+    // A server that keeps its connections open after answering, as most do.
+    service.keepConnectionsOpen();
+    service.answer(QStringLiteral("login.php"), "login");
+    client.send(QStringLiteral("login.php"), {{QStringLiteral("username"), QStringLiteral("a")}});
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(answered.size(), 1);
+
+    // The next request: the server closes its connection without answering.
+    service.fail(QStringLiteral("changePassword.php"));
+    client.send(QStringLiteral("changePassword.php"), {{QStringLiteral("newPassword"), QStringLiteral("n")}});
+    ASSERT_TRUE(waitForEnd());
+    QTest::qWait(200);
+    EXPECT_EQ(failed.size(), 1);
+    ASSERT_EQ(service.requestsTo(QStringLiteral("changePassword.php")).size(), 1) << "never sent again";
+    EXPECT_NE(service.requests[1].connection, service.requests[0].connection) << "no connection is reused";
+    EXPECT_EQ(service.requests[0].method, "GET");
+    EXPECT_EQ(service.requests[0].headers.value("connection").toLower(), "close");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ServiceSettings.h"
+#include "library/utils/SoundPlayer.h"
 #include "library/display/CheckBox.h"
 #include "library/display/CheckBoxDisplay.h"
 #include "panels/ChangePasswordForcePanel.h"
@@ -164,6 +165,74 @@ TEST_F(LoginFormsTest, OnlyTheAnswerUpdatedEndsTheForcedChange)
     }
 }
 
+TEST_F(LoginFormsTest, ARequestButtonDoesNothingWhileItsRequestRuns)
+{
+    const struct
+    {
+        const char *name;
+        // Opens and fills in the form; gives its box and its request button.
+        std::function<std::pair<AdvancedClip *, QString>()> open;
+        QString script;
+        QByteArray answer;
+        QString event;
+        OkPopUpPanel *popUp;
+        QString message;
+    } cases[] = {
+        {"the login",
+         [this] {
+             typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+             return std::pair(loginBox(), QStringLiteral("loginButton"));
+         },
+         LoginPanel::LOGIN_SCRIPT, "login", "login", nullptr, "(none)"},
+        {"the forgotten password",
+         [this] {
+             tap(loginBox(), QStringLiteral("forgotPasswordButton"));
+             login->forgotPasswordPanel()->usernameText()->setText(QStringLiteral("Ann"));
+             return std::pair(boxOf(login->forgotPasswordPanel()), QStringLiteral("sendButton"));
+         },
+         ForgotPasswordPanel::SCRIPT, "resetPassword", "", login->errorPopUp(),
+         "Success: Your new password has been emailed to you"},
+        {"the forced change",
+         [this] {
+             ChangePasswordForcePanel *form = login->changePasswordForcePanel();
+             form->setShown(true);
+             settle();
+             form->newPasswordText()->setText(QStringLiteral("newPass7"));
+             form->confirmNewPasswordText()->setText(QStringLiteral("newPass7"));
+             return std::pair(boxOf(form), QStringLiteral("changeButton"));
+         },
+         ChangePasswordForcePanel::SCRIPT, "updated", "", login->changePasswordPopUp(),
+         "Success: Your password has been changed"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service.reset();
+        events.clear();
+        service.hold(c.script);
+        service.answer(c.script, c.answer);
+        const auto [box, button] = c.open();
+        tap(box, button);
+        ASSERT_TRUE(service.waitForRequests(1));
+        const qsizetype clicks = SoundPlayer::instance().played().count(SimplePanel::BUTTON_CLICK_SOUND);
+        tap(box, button);
+        tap(box, button);
+        if (c.script == LoginPanel::LOGIN_SCRIPT)
+            QTest::keyClick(login->loginPanel()->passwordText()->lineEdit(), Qt::Key_Return);
+        drain();
+        EXPECT_EQ(service.requests.size(), 1) << "the second press sent nothing";
+        EXPECT_EQ(SoundPlayer::instance().played().count(SimplePanel::BUTTON_CLICK_SOUND), clicks) << "nor clicked";
+        service.release(c.script);
+        if (c.popUp) {
+            ASSERT_TRUE(waitForMessage(c.popUp));
+            EXPECT_EQ(message(c.popUp), c.message) << "the first request's answer is heard";
+            dismiss(c.popUp);
+        } else {
+            ASSERT_TRUE(waitForEvent(c.event));
+            EXPECT_EQ(events, QStringList{c.event}) << "once";
+        }
+    }
+}
+
 TEST_F(LoginFormsTest, PasswordFieldsAreMaskedAndTakeOnlyLettersAndDigits)
 {
     ChangePasswordForcePanel *form = login->changePasswordForcePanel();
@@ -310,6 +379,36 @@ TEST_F(RegisterPanelTest, ATakenNameOrNoServiceLeavesTheFormAsItWas)
     EXPECT_TRUE(form->isShowing());
     EXPECT_EQ(form->field(QStringLiteral("usernameRegisterText"))->text(), QStringLiteral("Ann_Lee"));
     EXPECT_EQ(service.scripts().count(RegisterPanel::ADD_SCRIPT), 1);
+}
+
+TEST_F(RegisterPanelTest, ContinueDoesNothingWhileTheNameIsCheckedOrTheAccountMade)
+{
+    for (const QString &held : {RegisterPanel::CHECK_SCRIPT, RegisterPanel::ADD_SCRIPT}) {
+        SCOPED_TRACE(held.toStdString());
+        service.reset();
+        service.answer(RegisterPanel::CHECK_SCRIPT, "fine");
+        service.hold(held);
+        if (!form->isShowing()) {
+            login->showRegisterPanel();
+            settle();
+        }
+        fillIn();
+        pressContinue();
+        const qsizetype sent = held == RegisterPanel::CHECK_SCRIPT ? 1 : 2;
+        ASSERT_TRUE(service.waitForRequests(sent));
+        pressContinue();
+        pressContinue();
+        drain();
+        EXPECT_EQ(service.requests.size(), sent) << "nothing sent again";
+        service.release(held);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return service.requestsTo(RegisterPanel::ADD_SCRIPT).size() == 1; },
+                                    ANSWER_TIMEOUT));
+        ASSERT_TRUE(waitForMessage(login->registrationCompletePopUp()));
+        drain();
+        EXPECT_EQ(service.requestsTo(RegisterPanel::CHECK_SCRIPT).size(), 1);
+        EXPECT_EQ(service.requestsTo(RegisterPanel::ADD_SCRIPT).size(), 1) << "one account made";
+        dismiss(login->registrationCompletePopUp());
+    }
 }
 
 TEST_F(RegisterPanelTest, TheTermsOpenOverTheFormAndTheFieldsTakeTheirCharacters)

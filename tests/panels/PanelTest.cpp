@@ -9,7 +9,9 @@
 #include "support/LinkCatcher.h"
 
 #include <QDesktopServices>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@ public:
     using Panel::onCloseButtonPressed;
     using Panel::onEnquiriesEmailTextClick;
     using Panel::onQuorbelLogoPressed;
+    using Panel::onTwitterLogoPressed;
     using Panel::onWebLogoPressed;
     using Panel::panelMiddle;
     using Panel::playButtonSound;
@@ -278,6 +281,37 @@ TEST_F(PanelLinkTest, OnlyWebAndMailAddressesAreEverOpened)
         EXPECT_EQ(OutsideLinks::open(OutsideLinks::EnquiriesMail), link.opens);
         EXPECT_EQ(catcher.opened.size(), link.opens ? 1 : 0);
     }
+}
+
+TEST_F(PanelLinkTest, EveryLinkIsASettingOfTheConfigurationFileWithItsPlaceholderAsDefault)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("velmora.conf"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(OutsideLinks::key(OutsideLinks::TwitterProfile), QStringLiteral(" https://micro.example.org/maker "));
+        settings.setValue(OutsideLinks::key(OutsideLinks::EnquiriesMail), QStringLiteral("mailto:help@example.org"));
+        settings.setValue(QStringLiteral("service/baseAddress"), QStringLiteral("https://accounts.example.org"));
+    }
+    const QString placeholder = OutsideLinks::address(OutsideLinks::FacebookPage);
+    OutsideLinks::load(QSettings(path, QSettings::IniFormat));
+    EXPECT_EQ(OutsideLinks::address(OutsideLinks::TwitterProfile), QStringLiteral("https://micro.example.org/maker"));
+    EXPECT_EQ(OutsideLinks::address(OutsideLinks::EnquiriesMail), QStringLiteral("mailto:help@example.org"));
+    EXPECT_EQ(OutsideLinks::address(OutsideLinks::FacebookPage), placeholder) << "not configured: the default";
+    dialog->onTwitterLogoPressed();
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].host(), QStringLiteral("micro.example.org"));
+
+    QStringList keys;
+    for (OutsideLinks::Link link : {OutsideLinks::MakersSite, OutsideLinks::FacebookPage, OutsideLinks::TwitterProfile,
+                                    OutsideLinks::GooglePlusSearch, OutsideLinks::WebEdition,
+                                    OutsideLinks::AndroidInstaller, OutsideLinks::DesktopInstaller,
+                                    OutsideLinks::EnquiriesMail}) {
+        EXPECT_TRUE(OutsideLinks::key(link).startsWith(QLatin1String("links/")));
+        keys << OutsideLinks::key(link);
+    }
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), 8) << "a key of its own for every link";
 }
 
 } // namespace

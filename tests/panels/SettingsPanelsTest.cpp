@@ -106,6 +106,81 @@ protected:
     std::unique_ptr<QSignalSpy> closed;
 };
 
+TEST_F(SettingsPanelsTest, ARequestButtonDoesNothingWhileItsRequestRuns)
+{
+    const struct
+    {
+        const char *name;
+        // Makes the dialog, shows it and fills it in; gives it with its request button.
+        std::function<std::pair<Panel *, QString>()> open;
+        QString script;
+        QByteArray answer;
+        QString message;
+    } cases[] = {
+        {"the change of password",
+         [this] {
+             auto *panel = show(AdvancedClip::create<ChangePasswordPanel>(store));
+             panel->errorPopUp = popUp;
+             panel->field(QStringLiteral("oldPasswordText"))->setText(QStringLiteral("old123"));
+             panel->field(QStringLiteral("newPasswordText"))->setText(QStringLiteral("new123"));
+             panel->field(QStringLiteral("confirmNewPasswordText"))->setText(QStringLiteral("new123"));
+             return std::pair<Panel *, QString>(panel, QStringLiteral("changeButton"));
+         },
+         ChangePasswordPanel::SCRIPT, "updated", "Success: Your password has been changed"},
+        {"the change of address",
+         [this] {
+             auto *panel = show(AdvancedClip::create<ChangeEmailPanel>(store));
+             panel->errorPopUp = popUp;
+             panel->field(QStringLiteral("passwordText"))->setText(QStringLiteral("pass12"));
+             panel->field(QStringLiteral("emailText"))->setText(QStringLiteral("ann@example.com"));
+             return std::pair<Panel *, QString>(panel, QStringLiteral("changeButton"));
+         },
+         ChangeEmailPanel::SCRIPT, "updated", "Success: Your email address has been changed"},
+        {"the mail settings",
+         [this] {
+             auto *panel = AdvancedClip::create<UserSettingsPanel>(store);
+             panel->errorPopUp = popUp;
+             panel->updateSettings();
+             show(panel);
+             tap(panel->receiveNewsletterCheckbox());
+             return std::pair<Panel *, QString>(panel, QStringLiteral("saveButton"));
+         },
+         UserSettingsPanel::SCRIPT, "", "Success: Your settings have been updated"},
+        {"the game settings' sync",
+         [this] {
+             auto *panel = AdvancedClip::create<GameSettingsPanel>(store);
+             panel->errorPopUp = popUp;
+             panel->updateSettings();
+             show(panel);
+             return std::pair<Panel *, QString>(panel, QStringLiteral("syncButton"));
+         },
+         GameSettingsPanel::SCRIPT, "", "Success: Your settings have been updated on the server"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service.reset();
+        service.hold(c.script);
+        service.answer(c.script, c.answer);
+        const auto [panel, button] = c.open();
+        tap(panel, button);
+        ASSERT_TRUE(service.waitForRequests(1));
+        const int clicksBefore = clicks();
+        tap(panel, button);
+        tap(panel, button);
+        QTest::qWait(50);
+        EXPECT_EQ(service.requests.size(), 1) << "the second press sent nothing";
+        EXPECT_EQ(clicks(), clicksBefore) << "nor made a sound";
+        EXPECT_EQ(message(), QStringLiteral("(none)"));
+        service.release(c.script);
+        ASSERT_TRUE(waitForMessage());
+        EXPECT_EQ(message(), c.message) << "the first request's answer is heard";
+        dismiss();
+        panel->setShown(false);
+        settle();
+        delete panel;
+    }
+}
+
 class GameSettingsPanelTest : public SettingsPanelsTest
 {
 protected:
