@@ -362,6 +362,67 @@ TEST_F(GameTest, LentPanelsPauseAndResumeUnlessThePlayIsFinished)
     EXPECT_FALSE(running()) << "a finished play is never resumed";
 }
 
+// A press that answers the question closes it with the pointer still over the
+// button (on a touch screen it never leaves); the next question must not open
+// with that answer lit as if chosen.
+TEST_F(GameTest, TheQuestionOpensWithNoAnswerLitFromTheLastOne)
+{
+    struct Case
+    {
+        const char *name;
+        bool yes;
+        bool animations;
+    };
+    const Case cases[] = {
+        {"yes, at once", true, false},
+        {"yes, fading", true, true},
+        {"no, at once", false, false},
+        {"no, fading", false, true},
+    };
+    SceneInput input(scene);
+    auto button = [this](bool yes) {
+        return game->quitPopUp()->childAs<ButtonClip>(yes ? QStringLiteral("panel.panel.yesButton")
+                                                          : QStringLiteral("panel.panel.noButton"));
+    };
+    auto ask = [this] {
+        key(Qt::Key_M);
+        TimerService::instance().advance(100); // past a fade-in
+        ASSERT_TRUE(game->quitPopUp()->isVisible());
+    };
+    auto play = [this] {
+        start();
+        for (int tick = 0; tick < 1000 && !running(); ++tick)
+            TimerService::instance().advance(10); // the timed deal
+        settle();
+        stockMove();
+        ASSERT_EQ(engine()->moves, 1);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        player->options->showAnimations = c.animations;
+        play();
+        ask();
+        ButtonClip *pressed = button(c.yes);
+        const QPointF over = pressed->mapToScene(pressed->boundingRect().center());
+        input.hoverTo(over);
+        ASSERT_EQ(pressed->currentFrame(), 2) << "lit under the pointer";
+        input.tap(over);
+        TimerService::instance().advance(100); // past a fade-out
+        EXPECT_FALSE(game->quitPopUp()->isVisible());
+        if (c.yes) {
+            game->clearStage();
+            play();
+        }
+        ask();
+        EXPECT_EQ(button(true)->currentFrame(), 1);
+        EXPECT_EQ(button(false)->currentFrame(), 1);
+        answer(true);
+        TimerService::instance().advance(100);
+        input.hoverTo(QPointF(5, HEIGHT - 5));
+        game->clearStage();
+    }
+}
+
 TEST_F(GameTest, ThePauseMenu)
 {
     start();

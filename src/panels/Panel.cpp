@@ -1,5 +1,6 @@
 #include "panels/Panel.h"
 
+#include "library/display/ButtonClip.h"
 #include "library/utils/Timer.h"
 
 #include <cmath>
@@ -17,6 +18,8 @@ Panel::Panel(std::shared_ptr<SharedObject> sharedObject, bool shown, QGraphicsIt
 
 void Panel::setShown(bool shown)
 {
+    if (shown != m_showing)
+        showButtonsAtRest();
     if (!showAnimations()) {
         // Stopping the timer keeps a fade that was under way from finishing later with a stray event.
         m_timer->stop();
@@ -30,6 +33,17 @@ void Panel::setShown(bool shown)
     setVisible(true);
     m_showing = shown;
     m_timer->start();
+}
+
+void Panel::showButtonsAtRest()
+{
+    QList<QGraphicsItem *> items = childItems();
+    while (!items.isEmpty()) {
+        QGraphicsItem *item = items.takeLast();
+        items += item->childItems();
+        if (auto *button = qobject_cast<ButtonClip *>(item->toGraphicsObject()))
+            button->showPointerGone();
+    }
 }
 
 void Panel::onFadeTick()

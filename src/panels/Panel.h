@@ -45,6 +45,9 @@ protected:
     void centreBoxVertically();
 
 private:
+    // Every button as with no pointer over it: a dialog opens without the
+    // hover of the press that closed it last time.
+    void showButtonsAtRest();
     void onFadeTick();
     void setAlphaSteps(int steps);
 

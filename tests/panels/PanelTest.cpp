@@ -233,6 +233,34 @@ TEST_F(PanelTest, ButtonsAndCheckBoxesShowTheirHoverFrames)
     }
 }
 
+// Nothing tells a button that the pointer left when its dialog goes away under
+// it, so the dialog puts its buttons at rest, each by its own rule, as it goes
+// and as it comes back; a disabled one keeps its look.
+TEST_F(PanelTest, ButtonsLitWhenTheDialogWentOrCameAreAtRestAfterwards)
+{
+    CheckBoxDisplay *box = dialog->checkBox->checkbox();
+    for (const char *change : {"SH", "HS"}) {
+        for (bool animations : {false, true}) {
+            SCOPED_TRACE(std::string(change) + (animations ? " fading" : " at once"));
+            player->options->showAnimations = animations;
+            dialog->setShown(change[0] == 'S');
+            TimerService::instance().advance(100);
+            dialog->checkBox->selected = true;
+            emit dialog->closeButton->mouseOver();
+            emit dialog->checkBox->mouseOver();
+            ASSERT_EQ(dialog->closeButton->currentFrame(), 2);
+            ASSERT_EQ(box->currentFrame(), 4);
+            dialog->setShown(change[1] == 'S');
+            EXPECT_EQ(dialog->closeButton->currentFrame(), 1);
+            EXPECT_EQ(box->currentFrame(), 2) << "still ticked, no longer lit";
+            TimerService::instance().advance(100);
+        }
+    }
+    dialog->closeButton->setEnabled(false);
+    dialog->setShown(true);
+    EXPECT_EQ(dialog->closeButton->currentFrame(), 3);
+}
+
 class PanelLinkTest : public PanelTest
 {
 protected:

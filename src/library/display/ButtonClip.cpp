@@ -10,6 +10,12 @@ ButtonClip::ButtonClip(QGraphicsItem *parent) : AdvancedClip(parent)
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
+void ButtonClip::showPointerGone()
+{
+    if (isEnabled())
+        emit mouseOut();
+}
+
 void ButtonClip::hoverEnterEvent(QGraphicsSceneHoverEvent *)
 {
     emit mouseOver();

@@ -12,6 +12,12 @@ class ButtonClip : public AdvancedClip
 public:
     explicit ButtonClip(QGraphicsItem *parent = nullptr);
 
+    // Shows the look of a pointer that has left, by the owner's own mouseOut
+    // rule; a disabled button keeps its look. A press that closes a dialog
+    // leaves no leave to come (a tap, or a pointer that moves on only after
+    // the dialog went), so dialogs call it on their buttons as they come and go.
+    void showPointerGone();
+
 signals:
     void mouseOver();
     void mouseOut();
