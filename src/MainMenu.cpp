@@ -803,7 +803,7 @@ void MainMenu::hookFilterButtons()
     for (const GameFilter::MainFilter &filter : GameFilter::filterItems())
         names << filter.name;
     filterMainDropDown = mainMenu->addNamedChild(
-        QStringLiteral("filterMainDropDown"), AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Main, names));
+        QStringLiteral("filterMainDropDown"), AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Main, names, scene()));
     filterMainDropDown->placeUnder(main);
     connect(filterMainDropDown, &FilterDropDown::entryClicked, this, &MainMenu::onFilterItemClick);
     updateSubFilter();
@@ -866,7 +866,8 @@ void MainMenu::updateSubFilter()
     const QString main = MainMenuBackgroundDisplay::filterText(mainMenu->filterMain)->text();
     filterSubDropDown = mainMenu->addNamedChild(
         QStringLiteral("filterSubDropDown"),
-        AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Sub, GameFilter::mainFilter(main).subItems));
+        AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Sub, GameFilter::mainFilter(main).subItems,
+                                             scene()));
     filterSubDropDown->background()->gotoAndStop(mainMenu->background->currentLabel());
     const QSizeF size = layoutSize();
     filterSubDropDown->setStageSize(size.width(), size.height());

@@ -2,9 +2,12 @@
 
 #include "GlobalVars.h"
 #include "library/display/BackgroundDisplay.h"
+#include "library/display/ButtonClip.h"
+#include "library/display/ScrollableClip.h"
 #include "library/display/TextField.h"
 #include "panels/FilterItem.h"
 #include "panels/FilterSubItem.h"
+#include "panels/MenuLook.h"
 
 #include <QGraphicsDropShadowEffect>
 
@@ -16,11 +19,17 @@ namespace {
 constexpr qreal SUB_ITEM_PADDING = 30;
 } // namespace
 
-FilterDropDown::FilterDropDown(Kind kind, const QStringList &texts, QGraphicsItem *parent)
+FilterDropDown::FilterDropDown(Kind kind, const QStringList &texts, QGraphicsScene *stage, QGraphicsItem *parent)
     : ViewRectClip(parent),
       m_list(addNamedChild(QStringLiteral("list"), AdvancedClip::create<ViewRectClip>())),
-      m_background(m_list->addNamedChild(QStringLiteral("background"), AdvancedClip::create<BackgroundDisplay>()))
+      m_background(m_list->addNamedChild(QStringLiteral("background"), AdvancedClip::create<BackgroundDisplay>())),
+      m_content(AdvancedClip::create<AdvancedClip>())
 {
+    // Beside the entries, where a scrolling list has its bar, a press must not reach the rows under the list.
+    m_backing = m_list->addNamedChild(QStringLiteral("backing"), AdvancedClip::create<ButtonClip>());
+    // The pane lies under the entries, which it scrolls; its bar stands beside them.
+    m_scrollPane = m_list->addNamedChild(QStringLiteral("scrollPane"), AdvancedClip::create<ScrollableClip>(m_content, stage));
+    m_list->addNamedChild(QStringLiteral("content"), m_content);
     setVisible(false);
     m_list->setX(GLOW_MARGIN);
     m_background->setAcceptedMouseButtons(Qt::NoButton);
@@ -31,7 +40,7 @@ FilterDropDown::FilterDropDown(Kind kind, const QStringList &texts, QGraphicsIte
     for (const QString &text : texts) {
         FilterEntryDisplay *entry = kind == Kind::Main ? static_cast<FilterEntryDisplay *>(AdvancedClip::create<FilterItem>(text))
                                                        : AdvancedClip::create<FilterSubItem>(text);
-        entry->setParentItem(m_list);
+        entry->setParentItem(m_content);
         entry->setY(y);
         y += entry->height();
         m_entries << entry;
@@ -52,8 +61,8 @@ FilterDropDown::FilterDropDown(Kind kind, const QStringList &texts, QGraphicsIte
             entry->setWidth(m_entryWidth);
     }
 
-    m_list->setViewRect(QRectF(0, 0, m_entryWidth, y));
-    setViewRect(QRectF(0, 0, m_entryWidth + 2 * GLOW_MARGIN, y + GLOW_MARGIN));
+    m_content->setActualSize(m_entryWidth, y);
+    fitList();
     auto *glow = new QGraphicsDropShadowEffect;
     glow->setColor(Qt::black);
     glow->setOffset(0);
@@ -65,12 +74,31 @@ void FilterDropDown::placeUnder(const ButtonClip *button)
 {
     setPos(button->x() - GLOW_MARGIN, button->y() + button->height() + 2);
     alignBackground();
+    fitList();
 }
 
 void FilterDropDown::setStageSize(qreal width, qreal height)
 {
     m_background->setActualSize(width, height);
     alignBackground();
+    m_stageHeight = height;
+    fitList();
+}
+
+void FilterDropDown::fitList()
+{
+    const qreal entriesHeight = m_content->height();
+    qreal height = entriesHeight;
+    if (m_stageHeight > 0) {
+        const qreal room = m_stageHeight - MenuLook::BAR_HEIGHT - BOTTOM_GAP - y();
+        // One entry at the least, however little room a page leaves.
+        height = std::min(entriesHeight, std::max(room, std::min(entriesHeight, FilterEntryDisplay::HEIGHT)));
+    }
+    const qreal width = m_entryWidth + (height < entriesHeight ? SCROLL_BAR_ROOM : 0);
+    m_list->setViewRect(QRectF(0, 0, width, height));
+    m_backing->setActualSize(width, height);
+    setViewRect(QRectF(0, 0, width + 2 * GLOW_MARGIN, height + GLOW_MARGIN));
+    m_scrollPane->updateScrollPaneSize(width, height);
 }
 
 void FilterDropDown::alignBackground()
