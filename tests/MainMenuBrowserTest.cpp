@@ -175,7 +175,7 @@ TEST_F(MainMenuBrowserTest, TheFilterButtonsOpenTheirListsAndAnEntryFiltersTheLi
         EXPECT_EQ(item->typeText->text(), QStringLiteral("SPIDER"));
     EXPECT_EQ(menu->currentPlayer()->options->selectedFilterSub, QStringLiteral("SPIDER"));
 
-    // Every name and choice reads whole on its button, clear of the button's arrow.
+    // Every name and choice reads whole on its button, a clear gap (6 units) before the button's arrow.
     for (const GameFilter::MainFilter &filter : GameFilter::filterItems()) {
         const std::unique_ptr<FilterDropDown> subs{
             AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Sub, filter.subItems)};
@@ -187,8 +187,8 @@ TEST_F(MainMenuBrowserTest, TheFilterButtonsOpenTheirListsAndAnEntryFiltersTheLi
             if (button == page().filterSub)
                 MainMenuBackgroundDisplay::setFilterWidth(button, subs->entryWidth());
             const TextField *label = MainMenuBackgroundDisplay::filterText(button);
-            EXPECT_LT(label->x() + label->textWidth() + 2, button->childAs<TextField>(QStringLiteral("caret"))->x())
-                << text.toStdString();
+            const qreal inkEnd = label->x() + TextField::GUTTER + label->textWidth();
+            EXPECT_GE(button->childAs<AdvancedClip>(QStringLiteral("caret"))->x() - inkEnd, 6) << text.toStdString();
         }
     }
 

@@ -4,6 +4,7 @@
 #include "library/display/ButtonClip.h"
 #include "library/display/DialogButton.h"
 #include "library/display/InputText.h"
+#include "library/display/SvgClip.h"
 #include "library/display/TextField.h"
 #include "panels/IconButton.h"
 #include "panels/MenuLook.h"
@@ -16,6 +17,9 @@ constexpr qreal PAGE_WIDTH = 1016;
 constexpr qreal PAGE_HEIGHT = 600;
 constexpr qreal BAR_Y = 2;
 constexpr qreal BOTTOM_Y = PAGE_HEIGHT - MenuLook::BAR_HEIGHT + BAR_Y;
+// From the caret to the button's right edge: with the entries' padding it
+// leaves the longest choice a clear gap before the caret.
+constexpr qreal CARET_MARGIN = 8;
 
 TextField *barText(int size, bool bold, const QColor &colour)
 {
@@ -98,9 +102,9 @@ ButtonClip *MainMenuBackgroundDisplay::addFilterButton(const QString &name, qrea
     TextField *text = button->addNamedChild(QStringLiteral("textField"), barText(MenuLook::TEXT_SIZE, true, MenuLook::TEXT));
     text->setX(10);
     centreVertically(text);
-    TextField *caret = button->addNamedChild(QStringLiteral("caret"), barText(MenuLook::SMALL_SIZE, true, MenuLook::TEXT_SOFT));
-    caret->setText(QStringLiteral("▼"));
-    centreVertically(caret);
+    auto *caret = button->addNamedChild(QStringLiteral("caret"), AdvancedClip::create<SvgClip>(QStringLiteral("icons/FilterCaretIcon")));
+    caret->setAcceptedMouseButtons(Qt::NoButton);
+    caret->setY(std::floor((MenuLook::BUTTON_HEIGHT - caret->height()) / 2));
     setFilterWidth(button, FILTER_MAIN_WIDTH);
     return button;
 }
@@ -153,6 +157,6 @@ void MainMenuBackgroundDisplay::setFilterWidth(ButtonClip *filter, qreal width)
 {
     filter->setWidth(width);
     filterBackground(filter)->setWidth(width);
-    auto *caret = qobject_cast<TextField *>(filter->child(QStringLiteral("caret")));
-    caret->setX(width - caret->width() - 6);
+    auto *caret = filter->childAs<AdvancedClip>(QStringLiteral("caret"));
+    caret->setX(width - caret->width() - CARET_MARGIN);
 }
