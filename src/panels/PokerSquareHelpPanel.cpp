@@ -121,11 +121,11 @@ TextField *PokerSquareHelpPanel::addText(const QString &text, qreal x, qreal y, 
 
 void PokerSquareHelpPanel::setup(qreal width, const QList<Hand> &hands)
 {
-    qreal taken = 0;
+    // The description column takes the rest, so that the last column ends at the table's width.
+    qreal taken = -GAP;
     for (const Heading &heading : headings)
         taken += heading.width + GAP;
-    // The description column takes the rest; the 23 lets the score column reach past the header line.
-    m_descriptionWidth = width - taken - GAP + 23;
+    m_descriptionWidth = width - taken;
 
     const QList<qreal> xs = columnX();
     auto addRow = [&](const QStringList &texts, qreal y) {
@@ -145,7 +145,6 @@ void PokerSquareHelpPanel::setup(qreal width, const QList<Hand> &hands)
 
     prepareGeometryChange();
     m_rect = QRectF(0, 0, width, y);
-    // As wide as it was made, although the score column's texts reach a little further.
     setActualSize(width, y);
 }
 

@@ -65,15 +65,15 @@ void StartGamePanel::onAddedToStage()
     // Made once; a table is in the content while it shows.
     auto addTable = [area](auto *table) {
         table->setParentItem(area);
-        table->setX(4);
+        table->setX(TABLE_X);
         table->setVisible(false);
         return table;
     };
     m_pokerSquareEnglishHelpPanel =
-        addTable(AdvancedClip::create<PokerSquareHelpPanel>(sharedObject, TABLE_WIDTH, true));
+        addTable(AdvancedClip::create<PokerSquareHelpPanel>(sharedObject, SCORING_TABLE_WIDTH, true));
     m_pokerSquareAmericanHelpPanel =
-        addTable(AdvancedClip::create<PokerSquareHelpPanel>(sharedObject, TABLE_WIDTH, false));
-    m_cribbageHelpPanel = addTable(AdvancedClip::create<CribbageSquareHelpPanel>(sharedObject, TABLE_WIDTH));
+        addTable(AdvancedClip::create<PokerSquareHelpPanel>(sharedObject, SCORING_TABLE_WIDTH, false));
+    m_cribbageHelpPanel = addTable(AdvancedClip::create<CribbageSquareHelpPanel>(sharedObject, SCORING_TABLE_WIDTH));
 
     m_decks = content<DecksDisplay>(QStringLiteral("decks"));
     wireShortcut(m_decks, &StartGamePanel::onDecksClick);
@@ -367,7 +367,7 @@ bool StartGamePanel::fillSimilarGames(const QDomElement &game, bool showStartBut
         button->setText(games[index].label);
         button->setTakesPointer(showStartButton);
         button->setVisible(true);
-        if (x + BUTTON_GAP + button->width() > TABLE_WIDTH) {
+        if (x + BUTTON_GAP + button->width() > FLOW_WIDTH) {
             y += button->height() + BUTTON_GAP;
             x = 0;
         }

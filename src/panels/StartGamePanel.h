@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/display/ScrollBarDisplay.h"
 #include "panels/ScrollablePanel.h"
 
 #include <QDomElement>
@@ -28,7 +29,12 @@ class StartGamePanel : public ScrollablePanel
     Q_OBJECT
 
 public:
-    static constexpr qreal TABLE_WIDTH = 565;
+    // How far the rows of similar-games buttons run.
+    static constexpr qreal FLOW_WIDTH = 565;
+    static constexpr qreal TABLE_X = 4;
+    // The content's scroll bar stands 4 units inside the view's right edge;
+    // the scoring tables end 4 units short of it.
+    static constexpr qreal SCORING_TABLE_WIDTH = VIEW_WIDTH - 4 - ScrollBarDisplay::WIDTH - 4 - TABLE_X;
     static constexpr qreal TEXT_WIDTH = 549;
     static inline const QString HELP_TITLE = QStringLiteral("HELP");
 

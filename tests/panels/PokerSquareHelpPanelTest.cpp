@@ -62,27 +62,27 @@ std::vector<TableCase> tableCases()
          {"Straight Flush", "Four Of A Kind", "Straight", "Full House", "Three Of A Kind", "Flush", "Two Pair",
           "One Pair"},
          {"30", "16", "12", "10", "6", "5", "3", "1"},
-         235,
-         {112, 235, 150, 51},
-         {0, 120, 363, 521},
-         {112, 355, 513}},
+         228,
+         {112, 228, 150, 51},
+         {0, 120, 356, 514},
+         {112, 348, 506}},
         {"American",
          [] { return AdvancedClip::create<PokerSquareHelpPanel>(nullptr, 565, false); },
          {"Royal Flush", "Straight Flush", "Four Of A Kind", "Full House", "Flush", "Straight", "Three Of A Kind",
           "Two Pair", "One Pair"},
          {"100", "75", "50", "25", "20", "15", "10", "5", "2"},
-         235,
-         {112, 235, 150, 51},
-         {0, 120, 363, 521},
-         {112, 355, 513}},
+         228,
+         {112, 228, 150, 51},
+         {0, 120, 356, 514},
+         {112, 348, 506}},
         {"Cribbage",
          [] { return AdvancedClip::create<CribbageSquareHelpPanel>(nullptr, 565); },
          {"Fifteen", "Pair", "Run", "Flush", "His Nobs"},
          {"2", "2", "1 per card", "1 per card", "1"},
-         253,
-         {65, 253, 150, 80},
-         {0, 73, 334, 492},
-         {65, 326, 484}},
+         246,
+         {65, 246, 150, 80},
+         {0, 73, 327, 485},
+         {65, 319, 477}},
     };
 }
 
@@ -94,6 +94,7 @@ TEST(PokerSquareHelpPanelTest, EachTableListsItsHandsInOrderInItsColumns)
         EXPECT_EQ(table->descriptionWidth(), c.descriptionWidth);
         EXPECT_EQ(table->columnX(), c.columnX);
         EXPECT_EQ(table->dividerX(), c.dividerX);
+        EXPECT_EQ(c.columnX.last() + c.widths.last(), 565) << "the last column ends where the table does";
         EXPECT_EQ(table->opacity(), 0.5);
 
         const std::vector<QStringList> rows = drawnRows(*table);

@@ -70,6 +70,14 @@ protected:
         return found;
     }
     TextField *text(const QString &name) const { return part<TextField>(name); }
+    ScrollableClip *scrollPane() const
+    {
+        for (QGraphicsItem *item : box()->childAs<AdvancedClip>(QStringLiteral("scrollStage"))->childItems()) {
+            if (auto *pane = qobject_cast<ScrollableClip *>(item->toGraphicsObject()))
+                return pane;
+        }
+        return nullptr;
+    }
     QGraphicsObject *barButton(const QString &name) const { return box()->child(QStringLiteral("bottomBar.") + name); }
     QString title() const { return box()->childAs<TextField>(QStringLiteral("gameNameText"))->text(); }
 
@@ -194,7 +202,7 @@ TEST_F(StartGamePanelTest, EveryGamesPageIsLaidOutInReadingOrder)
             EXPECT_LE(titleField->textWidth() + 2 * TextField::GUTTER, titleField->width()) << "the title fits";
             const qreal skillEnd = part<CustomButton>(QStringLiteral("skillButton"))->x()
                                    + part<CustomButton>(QStringLiteral("skillButton"))->width();
-            EXPECT_LE(skillEnd, StartGamePanel::TABLE_WIDTH);
+            EXPECT_LE(skillEnd, StartGamePanel::FLOW_WIDTH);
 
             auto *layout = part<AdvancedClip>(QStringLiteral("layoutTextStage"));
             auto *rules = part<AdvancedClip>(QStringLiteral("rulesTextStage"));
@@ -205,7 +213,7 @@ TEST_F(StartGamePanelTest, EveryGamesPageIsLaidOutInReadingOrder)
             EXPECT_GE(text(QStringLiteral("controlsHeader"))->y(), bottom(rules));
             EXPECT_GE(content()->height(), bottom(text(QStringLiteral("controlsText"))));
             for (CustomBasicButton *button : similarGameButtons()) {
-                EXPECT_LE(button->x() + button->width(), StartGamePanel::TABLE_WIDTH);
+                EXPECT_LE(button->x() + button->width(), StartGamePanel::FLOW_WIDTH);
                 EXPECT_LE(button->mapToItem(content(), 0, button->height()).y(), content()->height());
             }
         }
@@ -426,7 +434,14 @@ TEST_F(StartGamePanelTest, TheScoringTableFollowsTheGameShown)
         EXPECT_EQ(header->y(), std::floor(bottom(rules) + 5 + 0.5));
         EXPECT_EQ(table->x(), 4);
         EXPECT_EQ(table->y(), bottom(header) + 6);
-        EXPECT_EQ(table->width(), StartGamePanel::TABLE_WIDTH);
+        // Every text of the table, the score column's too, ends left of the content's scroll bar.
+        const ScrollableClip *pane = scrollPane();
+        ASSERT_NE(pane, nullptr);
+        const qreal barX = pane->mapToItem(content(), pane->scrollBar()->pos()).x();
+        for (QGraphicsItem *item : table->childItems()) {
+            const QRectF cell = item->mapRectToItem(content(), item->boundingRect());
+            EXPECT_LT(cell.right(), barX) << qobject_cast<TextField *>(item->toGraphicsObject())->text().toStdString();
+        }
         EXPECT_EQ(controlsHeader->y(), std::floor(bottom(table) + 5 + 0.5));
     }
 }
