@@ -70,9 +70,11 @@ void GameList::addGames(const std::shared_ptr<PlayerRecord> &player)
         m_allItems.addTail(item);
         m_shownItems.addTail(item);
     }
-    // Every row shows, whatever the last player's filter left.
+    // Every row shows, whatever the last player's filter left, and the new list starts at its top.
     m_content->favouriteText->setVisible(false);
     updateLinesHeight();
+    m_scrollPane->scrollToTop();
+    onContentScrolled();
 }
 
 MenuItem *GameList::addItem(const std::shared_ptr<PlayerRecord> &player, const QDomElement &game, int index)

@@ -5,7 +5,9 @@
 #include "GameList.h"
 #include "library/display/InputText.h"
 #include "library/display/TextField.h"
+#include "library/display/ScrollableClip.h"
 #include "library/display/StagePanel.h"
+#include "panels/TypeHeaders.h"
 #include "panels/BackgroundThumbnail.h"
 #include "panels/ChangeBackgroundPanel.h"
 #include "panels/WindowStack.h"
@@ -213,6 +215,10 @@ TEST_F(MainMenuAccountsTest, ChangingPlayerLeadsToTheLoginPanelAndTheGuestButton
     ServiceSettings::restoreDefaults();
     fixture.writeStore(ANN_STORE);
     MainMenuProbe *menu = fixture.start();
+    const qreal headerAtTop = menu->gameList->typeHeaders()->y();
+    // Ann leaves her list scrolled down.
+    SceneInput(*fixture.stage.scene()).wheel(QPointF(300, 300), -120 * 20);
+    ASSERT_LT(menu->gameList->contentY(), -100);
     tap(menu->mainMenu->changePlayerButton);
     EXPECT_FALSE(menu->mainMenuStage->isVisible());
     EXPECT_TRUE(menu->loginRegister->loginPanelVisible());
@@ -228,6 +234,9 @@ TEST_F(MainMenuAccountsTest, ChangingPlayerLeadsToTheLoginPanelAndTheGuestButton
     EXPECT_TRUE(menu->currentPlayer()->isGuest());
     EXPECT_TRUE(menu->mainMenuStage->isVisible());
     EXPECT_TRUE(menu->mainMenu->loginButton->isVisible());
+    EXPECT_EQ(menu->gameList->contentY(), 0) << "the guest's new list starts at its top";
+    EXPECT_EQ(menu->gameList->scrollPane()->scrollBar()->y(), 0);
+    EXPECT_EQ(menu->gameList->typeHeaders()->y(), headerAtTop) << "the header row stands over the first row";
 
     // The guest's login button leaves the guest current under the login panel.
     tap(menu->mainMenu->loginButton);
