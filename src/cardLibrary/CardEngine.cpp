@@ -276,6 +276,11 @@ QString CardEngine::turnoverPileInfo(Line *, int) const
     return QString();
 }
 
+bool CardEngine::canRedeal() const
+{
+    return discardPile && redealsLeft();
+}
+
 void CardEngine::addTurnoverPile(qreal x, qreal y, bool showPlaceholder, bool showNumberOfCards,
                                  const QString &moveStackOption)
 {
@@ -299,6 +304,7 @@ void CardEngine::addTurnoverPile(qreal x, qreal y, bool showPlaceholder, bool sh
     line->showNumberOfCardsAtPosition = showNumberOfCards;
     line->backgroundDisplayClass = QStringLiteral("CardPlaceholderTurnoverPileDisplay");
     line->infoTextFunction = [this](Line *owner, int pile) { return turnoverPileInfo(owner, pile); };
+    line->redealMarkFunction = [this] { return canRedeal(); };
     if (!isMobile()) {
         line->slotMouseOverFunction = [this](const PointerEvent &event) { onTurnoverPileMouseOver(event); };
         line->slotMouseOutFunction = [this](const PointerEvent &event) { onAnyPlaceholderMouseOut(event); };

@@ -302,6 +302,13 @@ protected:
     virtual void onAnyPlaceholderMouseOut(const PointerEvent &event);
     virtual void tryToSelectPlaceholderTurnoverPile(Placeholder *slot);
     virtual void updateTurnoverPile(const PointerEvent &event);
+    // Whether a press on the empty stock can still deal the cards again; the
+    // stock's slot shows its redeal arrow exactly then. The table's own redeal
+    // turns the waste back, so a table without a waste has none; rules whose
+    // redeal gathers other piles say so.
+    virtual bool canRedeal() const;
+    // No limit to the redeals, or fewer used than allowed.
+    bool redealsLeft() const { return maxRedeals == -1 || numberOfRedeals < maxRedeals; }
     virtual void randomizeCardOrder();
     virtual void doAnythingBeforeCreatingCards(bool orderMadeNow) { Q_UNUSED(orderMadeNow) }
     virtual void addCardStart(int index, Card *card);

@@ -483,7 +483,10 @@ void LineOfCardPlaceholders::updateInfo(int pile)
 {
     if (pile < 0 || pile >= static_cast<int>(placeholdersDisplay.size()))
         return;
-    TextField *info = placeholdersDisplay[static_cast<size_t>(pile)]->infoText();
+    Placeholder *slot = placeholdersDisplay[static_cast<size_t>(pile)];
+    if (QGraphicsObject *mark = slot->redealMark())
+        mark->setVisible(redealMarkFunction && redealMarkFunction());
+    TextField *info = slot->infoText();
     if (!info)
         return;
     if (showInfo && infoTextFunction && getPlaceholder(pile).length() != maxNumberOfCards)

@@ -123,6 +123,8 @@ public:
     PlaceholdersArray *groupOfPlaceholders = nullptr;
     int currentGroupPlaceholderNumber = -1;
     InfoTextFunction infoTextFunction;
+    // Whether the slots' redeal arrow shows; none for a line whose slots have no arrow.
+    std::function<bool()> redealMarkFunction;
     bool showFakeStack = true;
     QStringList restrictedSuits = ANY_SUIT;
     SlotHandler slotMouseOverFunction = [](const PointerEvent &) {};

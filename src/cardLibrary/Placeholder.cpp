@@ -56,6 +56,11 @@ QGraphicsObject *Placeholder::suitMark(const QString &suit) const
     return m_display->child(suit);
 }
 
+QGraphicsObject *Placeholder::redealMark() const
+{
+    return m_display->child(QStringLiteral("redealMark"));
+}
+
 void Placeholder::hideNumberText()
 {
     TextField *count = numberText();

@@ -27,6 +27,8 @@ public:
     TextField *infoText() const;
     TextField *largeInfoText() const;
     QGraphicsObject *suitMark(const QString &suit) const;
+    // The stock slot's circular arrow: press here to deal again.
+    QGraphicsObject *redealMark() const;
 
     bool highlighted = false;
     bool highlightedAndSelected = false;

@@ -29,6 +29,8 @@ protected:
     void cardsOnTurnoverPileMouseUp() override;
     void onAddTimerReadd() override;
     void updateTurnoverPile(const PointerEvent &event) override;
+    // The redeal gathers the table's cards, not a waste.
+    bool canRedeal() const override { return redealsLeft(); }
     void onCardStoppedMoving(Card *card) override;
     // The aces' own move to the foundations, before the table's own win test.
     bool checkIfWon() override;

@@ -16,6 +16,8 @@ protected:
     void randomizeCardOrder() override;
     void addCardStart(int index, Card *card) override;
     void updateTurnoverPile(const PointerEvent &event) override;
+    // The redeal gathers the table's cards, not a waste.
+    bool canRedeal() const override { return redealsLeft(); }
     void onCardStoppedMoving(Card *card) override;
     void onAddTimerReadd() override;
     bool checkIfLost() override;

@@ -31,6 +31,8 @@ protected:
     void tryToSelectPlaceholder(Placeholder *slot) override;
     void onAnyPlaceholderMouseOut(const PointerEvent &event) override;
     void updateTurnoverPile(const PointerEvent &event) override;
+    // The redeal gathers the table's cards, not a waste.
+    bool canRedeal() const override { return redealsLeft(); }
     void addCardStart(int index, Card *card) override;
     void onAddTimerReadd() override;
     void onCardStoppedMoving(Card *card) override;

@@ -22,6 +22,8 @@ protected:
     void cardsOnTurnoverPileMouseUp() override;
     // A press on the stock's slot consolidates while the table takes input; it needs no glow.
     void updateTurnoverPile(const PointerEvent &event) override;
+    // The empty stock only closes the grid up: the cards are never dealt again.
+    bool canRedeal() const override { return false; }
     void onAddTimer() override;
     bool checkIfLost() override;
 

@@ -22,6 +22,8 @@ protected:
     bool checkIfLost() override;
     void tryToSelectPlaceholderTurnoverPile(Placeholder *slot) override;
     void updateTurnoverPile(const PointerEvent &event) override;
+    // The redeal gathers the table's cards, not a waste.
+    bool canRedeal() const override { return redealsLeft(); }
     void onAddTimerRemove() override;
     void onCardStoppedMoving(Card *card) override;
 

@@ -374,6 +374,33 @@ TEST_F(DealtTablesTest, EveryGameIsDealtAsItsRulesSay)
     }
 }
 
+// The games whose stock slot, once empty, deals the cards again: by turning
+// the waste back, or by gathering the table.
+const QSet<QString> CAN_REDEAL = {
+    "alhambra", "americanToad", "amazons", "betsyRoss", "canfield", "canfield2Decks", "contradance", "corners",
+    "cruel", "duchess", "eagleWing", "following", "gaps", "gargantua", "germanPatienceOneRedeal", "jubilee",
+    "klondikeDeal1", "klondikeDeal3", "klondikeTwoDecks", "klondikeThreeDecks", "klondikeFourDecks",
+    "laBelleLucieStandard", "laBelleLucieWithADraw", "osmosisDeal1", "osmosisDeal3", "peekDeal1", "peekDeal3",
+    "perpetualMotion", "pyramid", "rainbow", "storehouse", "sultan", "superFlowerGarden", "trefoil",
+    "variegatedCanfield"};
+
+// The redeal arrow tells a player where a press deals again: never in a game without a redeal.
+TEST_F(DealtTablesTest, AStockSlotShowsTheRedealArrowOnlyInAGameThatCanRedeal)
+{
+    int stockSlots = 0;
+    for (const QString &code : ControllerFactory::registeredCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        deal(code);
+        if (!driver->stock()->showPlaceholders) {
+            EXPECT_FALSE(CAN_REDEAL.contains(code)) << "a redeal needs a stock to press";
+            continue;
+        }
+        ++stockSlots;
+        EXPECT_EQ(stockShowsRedealArrow(), CAN_REDEAL.contains(code));
+    }
+    EXPECT_GT(stockSlots, CAN_REDEAL.size()) << "games without a redeal have stock slots too, such as golf";
+}
+
 // Games whose foundations fill by their own rules (a chosen or dealt base card
 // with colours alternating, piles built down from the king, a grid, a clock):
 // their own tests play them to the win.

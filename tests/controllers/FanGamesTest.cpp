@@ -251,13 +251,17 @@ TEST_F(FanGamesTest, AfterTwoRedealsTheStockSlotStaysDark)
 {
     CardEngine *table = deal(QStringLiteral("trefoil"));
     driver->clickStock();
+    EXPECT_TRUE(stockShowsRedealArrow()) << "one redeal left";
     driver->clickStock();
     EXPECT_EQ(stockInfoText(), QString());
+    EXPECT_FALSE(stockShowsRedealArrow());
     const QString lastDeal = driver->piles();
     driver->clickStock();
     EXPECT_FALSE(stockSlot()->highlighted);
     EXPECT_EQ(driver->piles(), lastDeal);
     EXPECT_EQ(table->moves, 2);
+    table->undo();
+    EXPECT_TRUE(stockShowsRedealArrow()) << "the undone redeal is there to take again";
 }
 
 TEST_F(FanGamesTest, APressOnTheStockSlotWithACardSelectedOnlyDropsTheSelection)

@@ -117,6 +117,16 @@ QString RulesFixture::stockInfoText() const
     return stock->placeholdersDisplay.empty() ? QString() : stock->placeholdersDisplay.front()->infoText()->text();
 }
 
+bool RulesFixture::stockShowsRedealArrow() const
+{
+    const Line *stock = driver->stock();
+    if (stock->placeholdersDisplay.empty() || !stock->showPlaceholders)
+        return false;
+    const Placeholder *slot = stock->placeholdersDisplay.front();
+    const QGraphicsObject *arrow = slot->display()->child(QStringLiteral("redealMark"));
+    return arrow && arrow->isVisibleTo(slot);
+}
+
 QString RulesFixture::foundationRanks() const
 {
     QStringList ranks;
@@ -232,11 +242,13 @@ void RulesFixture::checkTurnBacks(const StockCase &row)
     CardEngine *table = deal(QString::fromLatin1(row.code));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(stockInfoText(), redealsLeft(row, 0));
+    EXPECT_EQ(stockShowsRedealArrow(), row.redeals != 0);
     const int turnBacks = row.redeals < 0 ? 3 : row.redeals;
     for (int pass = 0; pass <= turnBacks; ++pass) {
         clickStock((row.stock + row.perClick - 1) / row.perClick);
         ASSERT_EQ(stockCount(), 0);
         ASSERT_EQ(wasteCount(), row.stock);
+        EXPECT_EQ(stockShowsRedealArrow(), pass < turnBacks || row.redeals < 0) << "while a turn back is left";
         if (pass == turnBacks)
             break;
         EXPECT_EQ(stockInfoText(), redealsLeft(row, pass)) << "shown until the waste is turned back";
@@ -267,6 +279,7 @@ void RulesFixture::checkTurnBackUndoneAndRedone(const StockCase &row)
     table->undo();
     EXPECT_EQ(driver->piles(), before);
     EXPECT_EQ(stockInfoText(), redealsLeft(row, 0));
+    EXPECT_TRUE(stockShowsRedealArrow()) << "the turn back is there to take again";
     table->redo();
     EXPECT_EQ(driver->piles(), after);
     EXPECT_EQ(stockInfoText(), redealsLeft(row, 1));

@@ -136,6 +136,8 @@ protected:
     // The suits each foundation allows as letters ("H", "CS", "*" for any suit), joined by spaces.
     QString foundationSuits() const;
     QString stockInfoText() const;
+    // Whether the stock's slot shows its redeal arrow; false for a stock without a slot.
+    bool stockShowsRedealArrow() const;
     // Lays the cards ("2H 3H"), in turn, face up onto the pile, each taken from
     // wherever it lies (not from that pile), without records: a position made directly.
     void put(const QString &cards, const QString &pile);
