@@ -37,8 +37,8 @@ WonWindowDisplay::WonWindowDisplay(QGraphicsItem *parent) : DialogDisplay(BOX_WI
     qreal x = left - 10;
     const std::pair<const char *, const char *> logos[] = {{"QuorbelLogo", "GlobeIcon"},
                                                            {"facebookLogo", "SpeechBubbleIcon"},
-                                                           {"twitterLogo", "MegaphoneIcon"},
-                                                           {"googlePlusLogo", "MagnifierIcon"}};
+                                                           {"twitterLogo", "SpeechBubbleDotsIcon"},
+                                                           {"googlePlusLogo", "SpeechBubblesIcon"}};
     for (const auto &[name, icon] : logos) {
         auto *logo = bar->addNamedChild(QString::fromLatin1(name), AdvancedClip::create<BarButton>());
         logo->setIcon(QString::fromLatin1(icon));
