@@ -32,6 +32,7 @@ AllStatsPanelDisplay::AllStatsPanelDisplay(QGraphicsItem *parent) : DialogDispla
     StatsBlockDisplay::addCaption(inner, QStringLiteral("LOSSES"), CAPTION_X, y);
     StatsBlockDisplay::addValue(inner, QStringLiteral("lossesText"), VALUE_X, y);
     y += ROW;
+    StatsBlockDisplay::addCaption(inner, StatsBlockDisplay::WINS_LOSSES_CAPTION, CAPTION_X, y);
     StatsBlockDisplay::addBar(inner, QStringLiteral("winsLossesBar"), VALUE_X, y, StatsBlockDisplay::WON_BAR);
     y += ROW + 8;
     addOutOf(QStringLiteral("allWon"), QStringLiteral("GAMES WON"), y, StatsBlockDisplay::WON_BAR);

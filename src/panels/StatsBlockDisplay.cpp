@@ -10,7 +10,9 @@ constexpr int TEXT_SIZE = 12;
 constexpr qreal ROW = 24;
 constexpr qreal BAR_X = 70;
 constexpr qreal BAR_HEIGHT = 14;
-constexpr qreal WINS_X = 270;
+constexpr qreal WINS_X = 262;
+// Past the wins column's widest caption, the wins-losses bar's.
+constexpr qreal WINS_VALUE_X = 96;
 constexpr qreal RANGES_Y = 84;
 } // namespace
 
@@ -28,10 +30,11 @@ StatsBlockDisplay::StatsBlockDisplay(QGraphicsItem *parent) : AdvancedClip(paren
     addValue(wonStats, QStringLiteral("playsText"), BAR_X, 2 * ROW);
 
     addCaption(this, QStringLiteral("WINS"), WINS_X, 0);
-    addValue(this, QStringLiteral("winsText"), WINS_X + BAR_X, 0);
+    addValue(this, QStringLiteral("winsText"), WINS_X + WINS_VALUE_X, 0);
     addCaption(this, QStringLiteral("LOSSES"), WINS_X, ROW);
-    addValue(this, QStringLiteral("lossesText"), WINS_X + BAR_X, ROW);
-    addBar(this, QStringLiteral("winsLossesBar"), WINS_X, 2 * ROW, WON_BAR);
+    addValue(this, QStringLiteral("lossesText"), WINS_X + WINS_VALUE_X, ROW);
+    addCaption(this, WINS_LOSSES_CAPTION, WINS_X, 2 * ROW);
+    addBar(this, QStringLiteral("winsLossesBar"), WINS_X + WINS_VALUE_X, 2 * ROW, WON_BAR);
 
     addRange(QStringLiteral("score"), QStringLiteral("SCORE"), 0, 20, 100);
     addRange(QStringLiteral("time"), QStringLiteral("TIME (WINS)"), 160, 0, 152);

@@ -9,8 +9,8 @@ class TextField;
 
 // The statistics block of one game, shared by the statistics panel and the
 // won-game window: in `wonStats` the odds and the player's win percentage as
-// bars of one unit per percent, and the plays; the wins-losses bar with the
-// wins and losses; and the three ranges `score`, `time` and `moves`.
+// bars of one unit per percent, and the plays; the wins and losses with the
+// wins-losses bar under them; and the three ranges `score`, `time` and `moves`.
 class StatsBlockDisplay : public AdvancedClip
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
     static constexpr qreal FULL_BAR = 100;
     static inline const QColor ODDS_BAR{0x5b, 0x8f, 0xb0};
     static inline const QColor WON_BAR = DialogLook::BUTTON_HOVER;
+    // The caption of the bar whose filled part is the wins' share of the plays.
+    static inline const QString WINS_LOSSES_CAPTION = QStringLiteral("WINS / LOSSES");
 
     explicit StatsBlockDisplay(QGraphicsItem *parent = nullptr);
 

@@ -1,7 +1,10 @@
 #include "GameRecord.h"
 #include "library/display/ButtonClip.h"
+#include "library/display/FilledBox.h"
 #include "library/display/TextField.h"
 #include "library/utils/SoundPlayer.h"
+#include "panels/AllStatsPanelDisplay.h"
+#include "panels/StatsBlockDisplay.h"
 #include "panels/StatsPanel.h"
 
 #include "support/StylesInstalled.h"
@@ -192,6 +195,50 @@ TEST_F(StatsPanelTest, APlayInProgressCountsAsALossWhateverItsStatus)
     panel->displayStats(QStringLiteral("freecell"), false);
     EXPECT_EQ(text("content.lossesText"), QStringLiteral("1"));
     EXPECT_EQ(text("content.wonStats.wonPercentageText"), QStringLiteral("50%"));
+}
+
+// Every bar of the statistics views has its caption on its row, ending before the bar starts.
+TEST(StatsBarsTest, EveryBarSaysWhatItShows)
+{
+    StylesInstalled styles;
+    const std::unique_ptr<AdvancedClip> views[] = {
+        std::unique_ptr<AdvancedClip>(AdvancedClip::create<StatsBlockDisplay>()),
+        std::unique_ptr<AdvancedClip>(AdvancedClip::create<AllStatsPanelDisplay>()),
+    };
+    for (const std::unique_ptr<AdvancedClip> &view : views) {
+        QList<QGraphicsItem *> items = view->childItems();
+        QList<const FilledBox *> bars;
+        QList<const TextField *> captions;
+        while (!items.isEmpty()) {
+            QGraphicsItem *item = items.takeFirst();
+            items += item->childItems();
+            const QGraphicsObject *object = item->toGraphicsObject();
+            if (const auto *bar = qobject_cast<const FilledBox *>(object); bar && bar->objectName().endsWith("Bar"))
+                bars << bar;
+            else if (const auto *text = qobject_cast<const TextField *>(object); text && text->objectName().isEmpty())
+                captions << text;
+        }
+        ASSERT_GE(bars.size(), 3);
+        for (const FilledBox *bar : bars) {
+            SCOPED_TRACE(bar->objectName().toStdString());
+            const QRectF barAt = bar->mapRectToItem(view.get(), bar->boundingRect());
+            // The nearest text to the bar's left on its row.
+            QString caption;
+            qreal nearest = barAt.left();
+            for (const TextField *text : captions) {
+                const QRectF textAt = text->mapRectToItem(view.get(), text->boundingRect());
+                if (textAt.top() <= barAt.center().y() && barAt.center().y() <= textAt.bottom()
+                    && textAt.right() <= barAt.left() && barAt.left() - textAt.right() < nearest) {
+                    nearest = barAt.left() - textAt.right();
+                    caption = text->text();
+                }
+            }
+            EXPECT_FALSE(caption.isEmpty()) << "no caption before the bar";
+            if (bar->objectName() == QStringLiteral("winsLossesBar")) {
+                EXPECT_EQ(caption, StatsBlockDisplay::WINS_LOSSES_CAPTION);
+            }
+        }
+    }
 }
 
 } // namespace
