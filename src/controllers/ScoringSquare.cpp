@@ -3,15 +3,19 @@
 #include "cardLibrary/Card.h"
 #include "cardLibrary/LineOfCardPlaceholders.h"
 #include "cardLibrary/PlaceholdersArray.h"
+#include "library/display/DialogLook.h"
 #include "library/display/TextField.h"
 
 namespace {
 
-constexpr int TEXT_SIZE = 10;
-constexpr qreal TEXT_HEIGHT = 16;
-constexpr qreal ROW_TEXT_WIDTH = 20;
+// The points are the game's score: as large and as white as the bars' texts.
+constexpr int TEXT_SIZE = DialogLook::BODY_SIZE;
+constexpr qreal TEXT_HEIGHT = 20;
+// The box the layouts place: a row's text stays centred on it, a column's keeps its bottom.
+constexpr qreal PLACED_HEIGHT = 16;
+constexpr qreal ROW_TEXT_WIDTH = 40; // room for "100"
 constexpr qreal COLUMN_TEXT_WIDTH = 71;
-const QColor TEXT_COLOUR(0x99, 0x99, 0x99);
+const QColor TEXT_COLOUR(Qt::white);
 
 TextField *pointText(QGraphicsItem *background, const QPointF &position, qreal width, Qt::Alignment alignment)
 {
@@ -20,7 +24,8 @@ TextField *pointText(QGraphicsItem *background, const QPointF &position, qreal w
     text->setColor(TEXT_COLOUR);
     text->setAlignment(alignment);
     text->setSize(width, TEXT_HEIGHT);
-    text->setPos(position);
+    const qreal grown = TEXT_HEIGHT - PLACED_HEIGHT;
+    text->setPos(position - QPointF(0, alignment == Qt::AlignLeft ? grown / 2 : grown));
     text->setAcceptedMouseButtons(Qt::NoButton);
     text->setText(QStringLiteral("0"));
     return text;

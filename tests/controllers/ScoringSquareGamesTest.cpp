@@ -3,6 +3,7 @@
 #include "support/RulesFixture.h"
 
 #include "cardLibrary/Card.h"
+#include "cardLibrary/Placeholder.h"
 #include "library/display/TextField.h"
 
 #include <QRegularExpression>
@@ -82,6 +83,40 @@ const QStringList AMERICAN_199 = {"7S 9S TS 6S 8D", "JC KC TC 3C 8C", "5H KH 5C 
 // The starter last.
 const QStringList CRIBBAGE_61 = {"AD 3S TH 5S", "6D 3H 6H 5H", "QS 5D JS QD", "4H 7D 8H 8C", "QH"};
 const QStringList CRIBBAGE_60 = {"AD 7D 6C 5S", "TD 4H 6H 5H", "2S QH 3S JS", "3C JD KH QD", "KC"};
+
+// The points are the game's score: as large and as white as the bars' texts,
+// the widest of them whole in its box, and no box over a place of the square.
+TEST_F(ScoringSquareGamesTest, ThePointsReadLikeTheBarsTextsClearOfTheSquare)
+{
+    for (const char *code : {"pokerSquareEnglish", "pokerSquareAmerican", "cribbageSquare"}) {
+        SCOPED_TRACE(code);
+        deal(QString::fromLatin1(code));
+        QGraphicsItem *layer = driver->stock()->parentItem();
+        std::vector<QRectF> places;
+        int rows = 0;
+        for (; Line *line = driver->temporaryLine(rows); ++rows) {
+            for (const Placeholder *slot : line->placeholdersDisplay)
+                places.push_back(slot->mapRectToItem(layer, slot->boundingRect()));
+        }
+        ASSERT_GT(rows, 0);
+        int texts = 0;
+        for (QGraphicsItem *item : layer->childItems()) {
+            auto *text = dynamic_cast<TextField *>(item);
+            if (!text)
+                continue;
+            ++texts;
+            EXPECT_EQ(text->font().pixelSize(), 14);
+            EXPECT_TRUE(text->font().bold());
+            EXPECT_EQ(text->color(), QColor(Qt::white));
+            text->setText(QStringLiteral("100"));
+            EXPECT_LE(text->textWidth() + 2 * TextField::GUTTER, text->width()) << "the highest line score fits";
+            const QRectF box = text->mapRectToItem(layer, text->boundingRect());
+            for (const QRectF &place : places)
+                EXPECT_FALSE(box.intersects(place)) << "a point text over a place at " << place.x() << "," << place.y();
+        }
+        EXPECT_EQ(texts, 2 * rows) << "one beside each row, one above each column";
+    }
+}
 
 TEST_F(ScoringSquareGamesTest, TheWastesCardGoesIntoAnEmptyPlaceAndTheNextComesByItself)
 {
