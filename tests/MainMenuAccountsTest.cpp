@@ -229,6 +229,9 @@ TEST_F(MainMenuAccountsTest, ChangingPlayerLeadsToTheLoginPanelAndTheGuestButton
     EXPECT_EQ(menu->players().size(), 1) << "Ann's record stays";
 
     menu->loginRegister->loginPanel()->usernameText()->setText(QStringLiteral("Half"));
+    auto *guestButton = menu->loginRegister->loginPanel()->childAs<ButtonClip>(QStringLiteral("panel.panel.guestButton"));
+    SceneInput(*fixture.stage.scene()).hoverTo(guestButton->mapToScene(guestButton->boundingRect().center()));
+    ASSERT_EQ(guestButton->currentFrame(), 2);
     tapInLoginPanel(menu, QStringLiteral("guestButton"));
     ASSERT_TRUE(menu->currentPlayer());
     EXPECT_TRUE(menu->currentPlayer()->isGuest());
@@ -242,6 +245,7 @@ TEST_F(MainMenuAccountsTest, ChangingPlayerLeadsToTheLoginPanelAndTheGuestButton
     tap(menu->mainMenu->loginButton);
     EXPECT_FALSE(menu->mainMenuStage->isVisible());
     EXPECT_TRUE(menu->currentPlayer()->isGuest());
+    EXPECT_EQ(guestButton->currentFrame(), 1) << "the panel comes back without the last press lit";
 }
 
 TEST_F(MainMenuAccountsTest, OfflineAPlayerOfThisDeviceLogsInAndPlaysOn)

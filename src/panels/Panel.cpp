@@ -18,8 +18,8 @@ Panel::Panel(std::shared_ptr<SharedObject> sharedObject, bool shown, QGraphicsIt
 
 void Panel::setShown(bool shown)
 {
-    if (shown != m_showing)
-        showButtonsAtRest();
+    // Also when it is asked to show while it shows: a layer may have covered it since.
+    showButtonsAtRest();
     if (!showAnimations()) {
         // Stopping the timer keeps a fade that was under way from finishing later with a stray event.
         m_timer->stop();

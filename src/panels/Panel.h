@@ -46,7 +46,7 @@ protected:
 
 private:
     // Every button as with no pointer over it: a dialog opens without the
-    // hover of the press that closed it last time.
+    // hover of the press that closed it or sent a layer over it last time.
     void showButtonsAtRest();
     void onFadeTick();
     void setAlphaSteps(int steps);

@@ -256,6 +256,12 @@ TEST_F(PanelTest, ButtonsLitWhenTheDialogWentOrCameAreAtRestAfterwards)
             TimerService::instance().advance(100);
         }
     }
+    // Asked to show while it shows, as when a layer that covered it goes away.
+    dialog->setShown(true);
+    emit dialog->closeButton->mouseOver();
+    dialog->setShown(true);
+    EXPECT_EQ(dialog->closeButton->currentFrame(), 1);
+
     dialog->closeButton->setEnabled(false);
     dialog->setShown(true);
     EXPECT_EQ(dialog->closeButton->currentFrame(), 3);
