@@ -5,10 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-// Benchmarks run headless and silent, on real time.
+// Benchmarks run headless and silent, on real time; one that measures painting
+// in a window gets a real one where there is a display.
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef VELMORA_BENCH_IN_WINDOW
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+#endif
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     Styles::installFontFallbacks();
     SoundPlayer::instance().setRecording(true);
