@@ -1,5 +1,7 @@
 #include "library/display/Stage.h"
 
+#include "library/utils/FrameClock.h"
+
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
@@ -13,9 +15,40 @@ Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScen
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setBackgroundBrush(Qt::black);
+    // The view paints every pixel of what it repaints (the brush first), so the
+    // viewport need not fill its background before each paint as well.
+    viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); // the table moves items all the time
     m_scene->setSceneRect(0, 0, 1, 1);
+}
+
+// Qt asks the window to paint its changed parts with one UpdateRequest, and
+// asks no more until that one is served; serving it at the next frame gathers
+// every change made in between into one paint.
+bool Stage::event(QEvent *event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return QGraphicsView::event(event);
+    if (m_frames) {
+        m_paintWanted = true;
+        return true;
+    }
+    m_frames = connect(&FrameClock::instance(), &FrameClock::enterFrame, this, &Stage::onFrame);
+    return QGraphicsView::event(event);
+}
+
+void Stage::onFrame()
+{
+    if (!m_paintWanted) {
+        // A whole frame without changes: rest until the next one.
+        disconnect(m_frames);
+        m_frames = {};
+        return;
+    }
+    m_paintWanted = false;
+    QEvent paint(QEvent::UpdateRequest);
+    QGraphicsView::event(&paint);
 }
 
 void Stage::resizeEvent(QResizeEvent *event)

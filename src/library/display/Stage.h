@@ -6,6 +6,10 @@ class QGraphicsScene;
 
 // The application's window: one scene shown at its own size, top-left aligned
 // and never scaled, reporting resize, key-up and (de)activation.
+//
+// It paints at most once per frame of the frame clock, only what changed: the
+// first change after a rest is painted at once, and while changes keep coming
+// (cards move every 10 ms) they are gathered and painted at the next frame.
 class Stage : public QGraphicsView
 {
     Q_OBJECT
@@ -24,10 +28,17 @@ signals:
     void deactivated();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void onFrame();
+
     QGraphicsScene *m_scene;
+    // Listening to the frame clock: a frame was painted within the last frame.
+    QMetaObject::Connection m_frames;
+    // Changes wait to be painted at the next frame.
+    bool m_paintWanted = false;
 };

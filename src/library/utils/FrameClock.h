@@ -5,7 +5,10 @@
 class Timer;
 
 // Sends enterFrame() at 60 Hz, on the TimerService clock, but only while
-// someone is connected to it, so an idle screen costs no CPU.
+// someone is connected to it, so an idle screen costs no CPU. On real time
+// the frames keep to their schedule within a fraction of a millisecond: the
+// event loop wakes whole milliseconds late, so the clock wakes a little early
+// and waits out the rest.
 class FrameClock : public QObject
 {
     Q_OBJECT
@@ -32,10 +35,11 @@ protected:
 private:
     FrameClock();
     void updateRunning();
+    qint64 dueNs(qint64 frame) const;
     void armNextFrame();
     void onFrame();
 
     Timer *m_timer;
     qint64 m_frameCount = 0;
-    qint64 m_origin = 0;
+    qint64 m_originNs = 0;
 };

@@ -25,6 +25,8 @@ public:
 
     // Milliseconds on the service's clock.
     qint64 now() const;
+    // The same clock in nanoseconds.
+    qint64 nowNs() const { return m_manual ? m_now * 1000000 : m_realClock.nsecsElapsed(); }
 
     // Manual mode: moves the clock on by `ms`, firing what falls due on the way.
     void advance(qint64 ms);
