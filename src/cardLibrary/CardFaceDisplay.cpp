@@ -2,9 +2,12 @@
 
 #include "Styles.h"
 #include "library/display/CardDeckArt.h"
+#include "library/display/PixmapBands.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
 
 CardFaceDisplay::CardFaceDisplay(int number, const QString &suit, QGraphicsItem *parent)
     : AdvancedClip(parent), m_number(number), m_suit(suit)
@@ -26,11 +29,31 @@ void CardFaceDisplay::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
 {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
     QPixmap art = CardDeckArt::instance().pixmap(elementId(), ratio);
-    if (!art.isNull()) {
-        painter->drawPixmap(QPointF(0, 0), art);
+    if (art.isNull()) {
+        paintPlainFace(painter);
         return;
     }
-    paintPlainFace(painter);
+    const QTransform &world = painter->worldTransform();
+    const bool squeezed = world.type() == QTransform::TxScale && world.m11() > 0 && world.m22() == 1;
+    if (!squeezed || world.m11() == 1) {
+        m_squeezed = QPixmap();
+        PixmapBands::draw(painter, QPointF(0, 0), art);
+        return;
+    }
+    // A turning card: the art squeezed smoothly once per width, then drawn
+    // untransformed, costs a tenth of drawing it through the transform.
+    const QRectF turned = world.mapRect(contentRect());
+    const QRect target(qRound(turned.x()), qRound(turned.y()), std::max(1, qRound(turned.width())),
+                       qRound(turned.height()));
+    const QSize pixels = target.size() * ratio;
+    if (m_squeezed.size() != pixels) {
+        m_squeezed = art.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_squeezed.setDevicePixelRatio(ratio);
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    PixmapBands::draw(painter, target.topLeft(), m_squeezed);
+    painter->restore();
 }
 
 void CardFaceDisplay::paintPlainFace(QPainter *painter) const

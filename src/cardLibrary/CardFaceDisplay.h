@@ -2,6 +2,8 @@
 
 #include "library/display/AdvancedClip.h"
 
+#include <QPixmap>
+
 // One side of a card (a face, the back, or a backing layer of a stacked pile)
 // drawn from the system's card deck. The deck is read on the first drawing;
 // without a deck a plain face with the rank and suit is drawn.
@@ -26,4 +28,6 @@ private:
 
     int m_number;
     QString m_suit;
+    // The art at the width of the turn in progress; empty at rest.
+    QPixmap m_squeezed;
 };

@@ -20,7 +20,7 @@ CardFlipView::CardFlipView(QGraphicsObject *back, QGraphicsObject *face, QGraphi
     }
     // Mirrored about its own vertical centre line, so the turned view reads it correctly.
     m_face->setTransform(QTransform::fromTranslate(CardDeckArt::CARD_WIDTH, 0).scale(-1, 1));
-    setRotationY(0);
+    m_face->setVisible(false); // rotation 0: the back faces the viewer
 }
 
 bool CardFlipView::faceTowardsViewer() const
@@ -28,10 +28,14 @@ bool CardFlipView::faceTowardsViewer() const
     return std::cos(qDegreesToRadians(m_rotation)) < 0;
 }
 
+// A card turned about its vertical axis, seen from the viewing distance, is its
+// own width times the cosine of the angle: the perspective of so narrow a card
+// (a few per cent at the edges) is left out, so that a turning card is drawn
+// as a plain squeeze rather than a projection, many times cheaper.
 void CardFlipView::setRotationY(qreal degrees)
 {
     m_rotation = degrees;
-    setTransform(QTransform().rotate(degrees, Qt::YAxis));
+    setTransform(QTransform::fromScale(std::cos(qDegreesToRadians(degrees)), 1));
     const bool face = faceTowardsViewer();
     m_face->setVisible(face);
     m_back->setVisible(!face);

@@ -4,7 +4,7 @@
 
 // The two sides of a card on one pivot: the back faces the viewer at rotation
 // 0, the face (mirrored, so it reads when turned) at 180. The view turns about
-// its vertical axis with perspective and shows the side turned to the viewer.
+// its vertical axis and shows the side turned to the viewer.
 class CardFlipView : public QGraphicsObject
 {
     Q_OBJECT

@@ -4,10 +4,15 @@
 #include "cardLibrary/CardFaceDisplay.h"
 #include "cardLibrary/CardFlipView.h"
 #include "cardLibrary/HighlightGlow.h"
+#include "library/display/CardDeckArt.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
 
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QSignalSpy>
+
+#include <cmath>
 
 namespace {
 
@@ -16,6 +21,30 @@ class CardTest : public CardLibraryFixture
 protected:
     void advance(int ms) { TimerService::instance().advance(ms); }
 };
+
+// The card as drawn on a transparent table, one card's size.
+QImage drawn(QGraphicsScene &scene)
+{
+    QImage image(Card::WIDTH, Card::HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+    return image;
+}
+
+// Mean difference per channel of two images of one size.
+double difference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
 
 TEST_F(CardTest, AceHighCardShowsTheAceFace)
 {
@@ -182,6 +211,52 @@ TEST_F(CardTest, FlipWithAndWithoutAnimations)
     EXPECT_EQ(Card::NUMBER_OF_CARDS_MOVING(), 2) << "a move and a flip count apart";
     advance(400);
     EXPECT_EQ(Card::NUMBER_OF_CARDS_MOVING(), 0);
+}
+
+// A turning card is its side squeezed to the cosine of the angle about the
+// card's centre line, and the face reads as it does at rest, never mirrored.
+TEST_F(CardTest, ATurningCardIsDrawnSqueezedAboutItsCentreLine)
+{
+    if (!CardDeckArt::instance().isAvailable())
+        GTEST_SKIP() << "no card deck on this machine";
+    Card *c = card("#KS");
+    QGraphicsScene scene;
+    scene.addItem(table);
+    const QImage face = CardDeckArt::instance().pixmap(CardDeckArt::faceElementId(13, QStringLiteral("Spade"))).toImage();
+    struct Turn
+    {
+        qreal degrees;
+        bool faceShows;
+    };
+    for (const Turn turn : {Turn{0, false}, Turn{50, false}, Turn{80, false}, Turn{110, true}, Turn{140, true},
+                            Turn{180, true}}) {
+        SCOPED_TRACE(turn.degrees);
+        c->flipView()->setRotationY(turn.degrees);
+        EXPECT_EQ(c->flipView()->faceTowardsViewer(), turn.faceShows);
+        const QImage image = drawn(scene);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(first, 0) << "something is drawn";
+        const qreal width = Card::WIDTH * std::abs(std::cos(qDegreesToRadians(turn.degrees)));
+        EXPECT_NEAR(last - first + 1, width, 1.5);
+        EXPECT_NEAR((first + last + 1) / 2.0, Card::WIDTH / 2.0, 1.5);
+        if (turn.faceShows) {
+            const QImage unsqueezed = image.copy(first, 0, last - first + 1, Card::HEIGHT)
+                                          .scaled(Card::WIDTH, Card::HEIGHT, Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+            EXPECT_LT(difference(unsqueezed, face), difference(unsqueezed, face.mirrored(true, false)));
+        }
+    }
+    scene.removeItem(table); // the fixture deletes the table
 }
 
 TEST_F(CardTest, DroppingMovingCardsLowersTheCount)
