@@ -27,7 +27,7 @@ QGraphicsObject *makeSide(const QString &assetName)
 
 QString faceAssetName(int number, const QString &suit)
 {
-    return QStringLiteral("Card%1%2sDisplay").arg(number == 14 ? 1 : number).arg(suit);
+    return QLatin1String("Card") + QString::number(number == 14 ? 1 : number) + suit + QLatin1String("sDisplay");
 }
 } // namespace
 

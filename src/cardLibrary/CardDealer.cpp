@@ -14,6 +14,7 @@ void CardDealer::buildDeck()
     const bool madeNow = !e.allCardsRandom.has_value();
     if (madeNow) {
         QList<CardRecord> ordered;
+        ordered.reserve(e.suits.size() * e.numbersArray.size());
         for (const auto &entry : e.suits) {
             for (int number : e.numbersArray)
                 ordered.append(CardRecord{number, entry.first, entry.second});

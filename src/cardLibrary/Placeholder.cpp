@@ -14,6 +14,9 @@ Placeholder::Placeholder(const QString &assetKind, QGraphicsItem *parent)
     if (!m_display)
         m_display = new AdvancedClip; // an unknown kind shows an empty slot
     m_display->setParentItem(this);
+    // Every card that joins or leaves a pile rewrites its texts: found once.
+    m_numberText = qobject_cast<TextField *>(m_display->child(QStringLiteral("numberText")));
+    m_infoText = qobject_cast<TextField *>(m_display->child(QStringLiteral("infoText")));
     // The glow sits on the outline; a slot without one glows as a whole.
     QGraphicsObject *outline = border();
     m_glow = new HighlightGlow(outline ? outline : this);
@@ -33,7 +36,7 @@ QGraphicsObject *Placeholder::border() const
 
 TextField *Placeholder::numberText() const
 {
-    return qobject_cast<TextField *>(m_display->child(QStringLiteral("numberText")));
+    return m_numberText;
 }
 
 AdvancedClip *Placeholder::numbers() const
@@ -43,7 +46,7 @@ AdvancedClip *Placeholder::numbers() const
 
 TextField *Placeholder::infoText() const
 {
-    return qobject_cast<TextField *>(m_display->child(QStringLiteral("infoText")));
+    return m_infoText;
 }
 
 TextField *Placeholder::largeInfoText() const

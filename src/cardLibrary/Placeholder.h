@@ -59,5 +59,7 @@ protected:
 private:
     QString m_assetKind;
     AdvancedClip *m_display;
+    TextField *m_numberText;
+    TextField *m_infoText;
     HighlightGlow *m_glow;
 };

@@ -146,19 +146,26 @@ void AdvancedClip::gotoAndStop(const QString &label)
         gotoAndStop(frame);
 }
 
+namespace {
+QGraphicsObject *namedChild(const QGraphicsItem *parent, QStringView name)
+{
+    for (QGraphicsItem *item : parent->childItems()) {
+        QGraphicsObject *object = item->toGraphicsObject();
+        if (object && object->objectName() == name)
+            return object;
+    }
+    return nullptr;
+}
+} // namespace
+
 QGraphicsObject *AdvancedClip::child(const QString &path) const
 {
+    if (!path.contains(QLatin1Char('.')))
+        return namedChild(this, path); // the common case, without splitting the path
     const QGraphicsItem *parent = this;
     QGraphicsObject *found = nullptr;
-    for (const QString &name : path.split(QLatin1Char('.'))) {
-        found = nullptr;
-        for (QGraphicsItem *item : parent->childItems()) {
-            QGraphicsObject *object = item->toGraphicsObject();
-            if (object && object->objectName() == name) {
-                found = object;
-                break;
-            }
-        }
+    for (QStringView name : QStringView(path).split(QLatin1Char('.'))) {
+        found = namedChild(parent, name);
         if (!found)
             return nullptr;
         parent = found;

@@ -82,22 +82,49 @@ void TextField::setSize(qreal width, qreal height)
 
 qreal TextField::textWidth() const
 {
+    layOutText();
     return m_textWidth;
 }
 
 qreal TextField::textHeight() const
 {
+    layOutText();
     return m_textHeight;
 }
 
 int TextField::numLines() const
 {
+    layOutText();
     return m_layout->lineCount();
 }
 
+// A box of its own size lays its text out when it is drawn or measured, so
+// that setting up a field, or a count that changes many times before the next
+// frame, lays the text out once; a box that follows its text does so at once.
 void TextField::relayout()
 {
     prepareGeometryChange();
+    m_textDue = true;
+    if (m_autoSize != AutoSize::None) {
+        layOutText();
+        if (!m_wordWrap) {
+            qreal newWidth = std::ceil(m_textWidth) + 2 * GUTTER;
+            if (m_autoSize == AutoSize::Center)
+                setX(x() + (m_width - newWidth) / 2);
+            else if (m_autoSize == AutoSize::Right)
+                setX(x() + m_width - newWidth);
+            m_width = newWidth;
+        }
+        m_height = std::ceil(m_textHeight) + 2 * GUTTER;
+    }
+    update();
+}
+
+void TextField::layOutText() const
+{
+    if (!m_textDue)
+        return;
+    m_textDue = false;
     QString shown = m_text;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
@@ -119,19 +146,6 @@ void TextField::relayout()
     }
     m_layout->endLayout();
     m_textHeight = m_text.isEmpty() ? QFontMetricsF(m_font).height() : y;
-
-    if (m_autoSize != AutoSize::None) {
-        if (!m_wordWrap) {
-            qreal newWidth = std::ceil(m_textWidth) + 2 * GUTTER;
-            if (m_autoSize == AutoSize::Center)
-                setX(x() + (m_width - newWidth) / 2);
-            else if (m_autoSize == AutoSize::Right)
-                setX(x() + m_width - newWidth);
-            m_width = newWidth;
-        }
-        m_height = std::ceil(m_textHeight) + 2 * GUTTER;
-    }
-    update();
 }
 
 QRectF TextField::boundingRect() const
@@ -143,6 +157,7 @@ void TextField::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
 {
     if (m_text.isEmpty())
         return;
+    layOutText();
     painter->setPen(m_color);
     painter->setClipRect(boundingRect(), Qt::IntersectClip); // within any clip of a scrolling view
     const qreal inner = m_width - 2 * GUTTER;

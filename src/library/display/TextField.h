@@ -55,6 +55,7 @@ public:
 
 private:
     void relayout();
+    void layOutText() const;
 
     QString m_text;
     QFont m_font;
@@ -65,6 +66,7 @@ private:
     qreal m_width = 100;
     qreal m_height = 20;
     QTextLayout *m_layout;
-    qreal m_textWidth = 0;
-    qreal m_textHeight = 0;
+    mutable bool m_textDue = true;
+    mutable qreal m_textWidth = 0;
+    mutable qreal m_textHeight = 0;
 };
