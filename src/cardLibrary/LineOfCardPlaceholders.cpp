@@ -218,8 +218,10 @@ void LineOfCardPlaceholders::placeOrAim(Card *card, const QPointF &point) const
 
 void LineOfCardPlaceholders::pauseLayout()
 {
-    if (m_layoutPaused++ == 0)
+    if (m_layoutPaused++ == 0) {
         m_layoutDue.assign(m_piles.size(), false);
+        m_countDue.assign(m_piles.size(), false);
+    }
 }
 
 void LineOfCardPlaceholders::resumeLayout()
@@ -237,6 +239,10 @@ void LineOfCardPlaceholders::resumeLayout()
         }
         truncatePlaceholder(static_cast<int>(pile));
         makeCardsInvisible(static_cast<int>(pile));
+    }
+    for (size_t pile = 0; pile < m_countDue.size(); ++pile) {
+        if (m_countDue[pile])
+            updateCountText(static_cast<int>(pile));
     }
 }
 
@@ -282,7 +288,7 @@ void LineOfCardPlaceholders::layOutFan(int pile)
     const Pile &cards = getPlaceholder(pile);
     const QPointF step = fanStep(squeezedStep(cards.length()));
     QPointF point = pileOrigin(pile);
-    for (auto node = cards.head(); node; node = node->next()) {
+    for (const auto *node = cards.head().get(); node; node = node->next().get()) {
         placeOrAim(node->item, point);
         point += step;
     }
@@ -294,8 +300,10 @@ void LineOfCardPlaceholders::layOutStack(int pile, bool withoutTop)
         return;
     const Pile &cards = getPlaceholder(pile);
     Card *top = cards.tailItem();
+    // Counted only as far as it matters: a pile has every backing layer well before this many cards rest.
+    constexpr int SATURATED_RESTING = 10 * MAX_BACKING_LAYERS;
     int resting = 0;
-    for (auto node = cards.head(); node; node = node->next())
+    for (const auto *node = cards.head().get(); node && resting <= SATURATED_RESTING; node = node->next().get())
         resting += node->item->moving() ? 0 : 1;
     if (withoutTop && top && !top->moving())
         --resting;
@@ -326,10 +334,10 @@ void LineOfCardPlaceholders::layOutStack(int pile, bool withoutTop)
     int fanned = numberOfCardsToOverlapOnStack;
     if (withoutTop && fanned > 0)
         --fanned;
-    auto node = cards.tail();
+    const auto *node = cards.tail().get();
     if (withoutTop && node)
-        node = node->previous();
-    for (; node; node = node->previous()) {
+        node = node->previousInList();
+    for (; node; node = node->previousInList()) {
         QPointF point = restingPoint;
         if (fanned > 0) {
             point.rx() += fanned * cardOverlapAmount;
@@ -389,14 +397,14 @@ void LineOfCardPlaceholders::makeCardsInvisible(int pile)
         m_layoutDue[static_cast<size_t>(pile)] = true;
         return;
     }
-    auto node = getPlaceholder(pile).tail();
+    const auto *node = getPlaceholder(pile).tail().get();
     if (!node)
         return;
     node->item->setVisible(true);
     bool aboveShownForReason = true; // the top card counts as shown for a reason
     bool aboveMoving = node->item->moving();
     QPointF abovePosition = node->item->pos();
-    for (node = node->previous(); node; node = node->previous()) {
+    for (node = node->previousInList(); node; node = node->previousInList()) {
         Card *card = node->item;
         const QPointF position = card->pos();
         const bool reason = aboveMoving || abovePosition != position;
@@ -438,6 +446,10 @@ void LineOfCardPlaceholders::updateCountText(int pile)
 {
     if (pile >= static_cast<int>(placeholdersDisplay.size()))
         return;
+    if (m_layoutPaused > 0) {
+        m_countDue[static_cast<size_t>(pile)] = true; // a deck built card by card shows its count once
+        return;
+    }
     if (TextField *count = placeholdersDisplay[static_cast<size_t>(pile)]->numberText()) {
         const int length = getPlaceholder(pile).length();
         count->setText(length == 0 ? QString() : QString::number(length));

@@ -216,4 +216,5 @@ private:
     std::vector<QGraphicsObject *> m_backings;
     int m_layoutPaused = 0;
     std::vector<bool> m_layoutDue;
+    std::vector<bool> m_countDue;
 };

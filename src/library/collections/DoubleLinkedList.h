@@ -22,11 +22,16 @@ public:
 
     Ptr previous() const { return m_previous.lock(); }
     const Ptr &next() const { return m_next; }
+    // For a walk over a list that it leaves unchanged: the previous node without
+    // taking a share in it (the pile layouts walk every card after each move).
+    // Only valid while the node is in its list.
+    const DoubleLinkedList *previousInList() const { return m_previousInList; }
 
 private:
     friend class ListHead<T>;
 
     // The backward link is weak so that a chain of nodes never keeps itself alive.
     std::weak_ptr<DoubleLinkedList<T>> m_previous;
+    DoubleLinkedList *m_previousInList = nullptr; // the same link, while the node is in a list
     Ptr m_next;
 };

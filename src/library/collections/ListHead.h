@@ -285,6 +285,7 @@ private:
     {
         if (!before) {
             node->m_previous = m_tail;
+            node->m_previousInList = m_tail.get();
             node->m_next = nullptr;
             if (m_tail)
                 m_tail->m_next = node;
@@ -294,8 +295,10 @@ private:
         } else {
             NodePtr previous = before->previous();
             node->m_previous = previous;
+            node->m_previousInList = previous.get();
             node->m_next = before;
             before->m_previous = node;
+            before->m_previousInList = node.get();
             if (previous)
                 previous->m_next = node;
             else
@@ -312,10 +315,12 @@ private:
             previous->m_next = next;
         else
             m_head = next;
-        if (next)
+        if (next) {
             next->m_previous = previous;
-        else
+            next->m_previousInList = previous.get();
+        } else {
             m_tail = previous;
+        }
         --m_length;
     }
 

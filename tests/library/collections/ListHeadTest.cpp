@@ -54,6 +54,15 @@ protected:
         return text;
     }
 
+    // The same back links, as the pile layouts walk them without taking shares of the nodes.
+    static std::string namesBackwardsInList(const ListHead<Item *> &list)
+    {
+        std::string text;
+        for (const auto *node = list.tail().get(); node; node = node->previousInList())
+            text = node->item->name + text;
+        return text;
+    }
+
     std::vector<std::string> notices;
 };
 
@@ -118,6 +127,7 @@ TEST_F(ListHeadTest, OperationsLeaveTheListAndSendTheirNotices)
             EXPECT_EQ(namesBackwards(list), testCase.after);
             EXPECT_EQ(list.length(), static_cast<int>(testCase.after.size()));
         }
+        EXPECT_EQ(namesBackwardsInList(list), names(list));
         EXPECT_EQ(notices, testCase.notices);
     }
 }
