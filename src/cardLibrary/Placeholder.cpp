@@ -2,6 +2,7 @@
 
 #include "cardLibrary/Card.h"
 #include "cardLibrary/HighlightGlow.h"
+#include "cardLibrary/PlaceholderDisplay.h"
 #include "library/display/AssetRegister.h"
 #include "library/display/TextField.h"
 
@@ -56,6 +57,8 @@ TextField *Placeholder::largeInfoText() const
 
 QGraphicsObject *Placeholder::suitMark(const QString &suit) const
 {
+    if (auto *display = qobject_cast<PlaceholderDisplay *>(m_display))
+        return display->suitMark(suit);
     return m_display->child(suit);
 }
 

@@ -33,10 +33,9 @@ PlaceholderDisplay::PlaceholderDisplay(Kind kind, const QString &suit, QGraphics
         numbers->setVisible(false);
     }
 
-    for (const QString &name : suitNames()) {
-        auto *mark = addNamedChild(name, AdvancedClip::create<SvgClip>(QStringLiteral("CardPlaceholder%1Mark").arg(name)));
-        mark->setPos(LONE_SUIT_X, SUIT_Y);
-        mark->setVisible(kind == Kind::Suit && name == suit);
+    if (kind == Kind::Suit) {
+        if (QGraphicsObject *mark = suitMark(suit))
+            mark->setVisible(true);
     }
 
     addText(QStringLiteral("numberText"), COUNT_Y, 11);
@@ -45,6 +44,19 @@ PlaceholderDisplay::PlaceholderDisplay(Kind kind, const QString &suit, QGraphics
     TextField *large = addText(QStringLiteral("largeInfoText"), LARGE_TEXT_Y, 10);
     large->setWordWrap(true);
     large->setHeight(Card::HEIGHT - 2 * LARGE_TEXT_Y);
+}
+
+// Most slots never show a suit, and a table makes dozens of slots at every deal.
+QGraphicsObject *PlaceholderDisplay::suitMark(const QString &suit)
+{
+    if (!suitNames().contains(suit))
+        return nullptr;
+    if (QGraphicsObject *made = child(suit))
+        return made;
+    auto *mark = addNamedChild(suit, AdvancedClip::create<SvgClip>(QStringLiteral("CardPlaceholder%1Mark").arg(suit)));
+    mark->setPos(LONE_SUIT_X, SUIT_Y);
+    mark->setVisible(false);
+    return mark;
 }
 
 TextField *PlaceholderDisplay::addText(const QString &name, qreal y, int pixelSize)

@@ -7,8 +7,9 @@ class TextField;
 // The look of a pile slot: the rounded outline `border`, the rank marks
 // `numbers` (frame n shows rank n), the count text `numberText`, the texts
 // `infoText` and `largeInfoText`, and the suit marks `Heart`, `Diamond`,
-// `Club` and `Spade`. One class serves every slot asset; its kind decides
-// which marks show at first.
+// `Club` and `Spade` (each made hidden when first asked for, but a suit
+// slot's own, which shows). One class serves every slot asset; its kind
+// decides which marks show at first.
 class PlaceholderDisplay : public AdvancedClip
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     explicit PlaceholderDisplay(Kind kind, const QString &suit = QString(), QGraphicsItem *parent = nullptr);
 
     Kind kind() const { return m_kind; }
+    // The mark of "Heart", "Diamond", "Club" or "Spade"; none for another name.
+    QGraphicsObject *suitMark(const QString &suit);
 
 protected:
     QRectF contentRect() const override;
