@@ -12,6 +12,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainterPath>
 #include <QPointer>
 
 namespace {
@@ -101,6 +102,9 @@ MenuItem::MenuItem(std::shared_ptr<PlayerRecord> player, QGraphicsItem *parent)
     : MenuItemDisplay(parent), m_player(std::move(player))
 {
     setHeight(MenuLook::ROW_HEIGHT);
+    // A row out of the list's view is passed over whole when the view paints,
+    // its children unvisited: the list has a hundred and fifty rows and shows a few.
+    setFlag(QGraphicsItem::ItemContainsChildrenInShape);
     connect(favouriteStar, &ButtonClip::clicked, this, [this] { emit favouriteStarClicked(this); });
     connect(helpButton, &ButtonClip::clicked, this, [this] { emit helpButtonClicked(this); });
     connect(statsButton, &ButtonClip::clicked, this, [this] { emit statsButtonClicked(this); });
@@ -166,7 +170,14 @@ bool MenuItem::isFavouriteShown() const
 
 QRectF MenuItem::boundingRect() const
 {
-    return QRectF(0, 0, hasExplicitWidth() ? width() : 0, height());
+    return QRectF(0, 0, hasExplicitWidth() ? width() + PLATE_OVERHANG : 0, height());
+}
+
+QPainterPath MenuItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(QRectF(0, 0, hasExplicitWidth() ? width() : 0, height()));
+    return path;
 }
 
 void MenuItem::draw()
@@ -175,8 +186,8 @@ void MenuItem::draw()
         return;
     const qreal w = width();
     MenuItemDisplay &row = *this;
-    row.background->setWidth(w + 1);
-    row.border->setWidth(w + 1);
+    row.background->setWidth(w + PLATE_OVERHANG);
+    row.border->setWidth(w + PLATE_OVERHANG);
     row.statsButton->setX(w - row.statsButton->width() - 2);
     row.helpButton->setX(row.statsButton->x() - row.helpButton->width() - 2);
 

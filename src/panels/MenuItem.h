@@ -33,6 +33,8 @@ public:
                                                         NUMBER_OF_PLAYS_WIDTH, TIME_WIDTH, SKILL_WIDTH};
     static constexpr int FADE_INTERVAL = 10;
     static constexpr qreal FADE_STEP = 0.1;
+    // How far the background and the selection border reach past the row's width.
+    static constexpr qreal PLATE_OVERHANG = 1;
 
     // How many of the optional columns (from the first) a row of this width shows.
     static int columnsTaken(qreal width);
@@ -60,7 +62,9 @@ public:
     void showFavourite(bool favourite);
     bool isFavouriteShown() const;
 
+    // Its plates reach one unit past its width; taps count within the width.
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
 
 signals:
     void mouseDown(MenuItem *item);

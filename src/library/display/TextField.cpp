@@ -7,23 +7,45 @@
 
 #include <cmath>
 
-TextField::TextField(QGraphicsItem *parent)
-    : QGraphicsObject(parent), m_font(Styles::trebuchetMS(12)), m_layout(new QTextLayout)
+TextField::TextField(QGraphicsItem *parent) : QGraphicsObject(parent), m_font(Styles::trebuchetMS(12))
 {
-    relayout();
 }
 
-TextField::~TextField()
+TextField::~TextField() = default;
+
+qreal TextField::beginChange()
 {
-    delete m_layout;
+    prepareGeometryChange();
+    // A box that moves with its width is always measured, so this is its width.
+    return m_width;
+}
+
+void TextField::endChange(qreal widthBefore)
+{
+    m_measured = false;
+    m_layout.reset();
+    if (movesWithWidth(m_wordWrap, m_autoSize)) {
+        measure();
+        if (m_autoSize == AutoSize::Center)
+            setX(x() + (widthBefore - m_width) / 2);
+        else
+            setX(x() + widthBefore - m_width);
+    }
+    update();
+}
+
+bool TextField::movesWithWidth(bool wordWrap, AutoSize autoSize)
+{
+    return !wordWrap && (autoSize == AutoSize::Center || autoSize == AutoSize::Right);
 }
 
 void TextField::setText(const QString &text)
 {
     if (text == m_text)
         return;
+    const qreal before = beginChange();
     m_text = text;
-    relayout();
+    endChange(before);
 }
 
 void TextField::setFontStyle(int pixelSize, bool bold)
@@ -33,8 +55,9 @@ void TextField::setFontStyle(int pixelSize, bool bold)
 
 void TextField::setFont(const QFont &font)
 {
+    const qreal before = beginChange();
     m_font = font;
-    relayout();
+    endChange(before);
 }
 
 void TextField::setColor(const QColor &color)
@@ -46,25 +69,33 @@ void TextField::setColor(const QColor &color)
 void TextField::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
-    relayout();
+    update();
 }
 
 void TextField::setWordWrap(bool wordWrap)
 {
+    // A box that starts to move with its width moves from the width it has now.
+    if (movesWithWidth(wordWrap, m_autoSize))
+        measure();
+    const qreal before = beginChange();
     m_wordWrap = wordWrap;
-    relayout();
+    endChange(before);
 }
 
 void TextField::setAutoSize(AutoSize autoSize)
 {
+    if (movesWithWidth(m_wordWrap, autoSize))
+        measure();
+    const qreal before = beginChange();
     m_autoSize = autoSize;
-    relayout();
+    endChange(before);
 }
 
 void TextField::setWidth(qreal width)
 {
+    const qreal before = beginChange();
     m_width = width;
-    relayout();
+    endChange(before);
 }
 
 void TextField::setHeight(qreal height)
@@ -76,80 +107,91 @@ void TextField::setHeight(qreal height)
 
 void TextField::setSize(qreal width, qreal height)
 {
+    const qreal before = beginChange();
     m_height = height;
-    setWidth(width);
+    m_width = width;
+    endChange(before);
+}
+
+qreal TextField::width() const
+{
+    measure();
+    return m_width;
+}
+
+qreal TextField::height() const
+{
+    measure();
+    return m_height;
 }
 
 qreal TextField::textWidth() const
 {
-    layOutText();
+    measure();
     return m_textWidth;
 }
 
 qreal TextField::textHeight() const
 {
-    layOutText();
+    measure();
     return m_textHeight;
 }
 
 int TextField::numLines() const
 {
-    layOutText();
-    return m_layout->lineCount();
+    measure();
+    return m_lineCount;
 }
 
-// A box of its own size lays its text out when it is drawn or measured, so
-// that setting up a field, or a count that changes many times before the next
-// frame, lays the text out once; a box that follows its text does so at once.
-void TextField::relayout()
+void TextField::layOut(QTextLayout &layout) const
 {
-    prepareGeometryChange();
-    m_textDue = true;
-    if (m_autoSize != AutoSize::None) {
-        layOutText();
-        if (!m_wordWrap) {
-            qreal newWidth = std::ceil(m_textWidth) + 2 * GUTTER;
-            if (m_autoSize == AutoSize::Center)
-                setX(x() + (m_width - newWidth) / 2);
-            else if (m_autoSize == AutoSize::Right)
-                setX(x() + m_width - newWidth);
-            m_width = newWidth;
-        }
-        m_height = std::ceil(m_textHeight) + 2 * GUTTER;
-    }
-    update();
-}
-
-void TextField::layOutText() const
-{
-    if (!m_textDue)
-        return;
-    m_textDue = false;
     QString shown = m_text;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    m_layout->setText(shown);
-    m_layout->setFont(m_font);
+    layout.setText(shown);
+    layout.setFont(m_font);
     QTextOption option;
     option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    m_layout->setTextOption(option);
+    layout.setTextOption(option);
 
     const qreal lineWidth = m_wordWrap ? std::max<qreal>(1, m_width - 2 * GUTTER) : 1e6;
-    m_layout->beginLayout();
+    layout.beginLayout();
     qreal y = 0;
-    m_textWidth = 0;
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
         line.setPosition(QPointF(0, y));
         y += line.height();
-        m_textWidth = std::max(m_textWidth, line.naturalTextWidth());
     }
-    m_layout->endLayout();
+    layout.endLayout();
+}
+
+void TextField::measure() const
+{
+    if (m_measured)
+        return;
+    m_measured = true;
+    QTextLayout layout;
+    layOut(layout);
+    m_lineCount = layout.lineCount();
+    m_textWidth = 0;
+    qreal y = 0;
+    for (int i = 0; i < m_lineCount; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        m_textWidth = std::max(m_textWidth, line.naturalTextWidth());
+        y += line.height();
+    }
     m_textHeight = m_text.isEmpty() ? QFontMetricsF(m_font).height() : y;
+
+    if (m_autoSize != AutoSize::None) {
+        if (!m_wordWrap)
+            m_width = std::ceil(m_textWidth) + 2 * GUTTER;
+        m_height = std::ceil(m_textHeight) + 2 * GUTTER;
+    }
 }
 
 QRectF TextField::boundingRect() const
 {
+    measure();
     return QRectF(0, 0, m_width, m_height);
 }
 
@@ -157,7 +199,11 @@ void TextField::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
 {
     if (m_text.isEmpty())
         return;
-    layOutText();
+    measure();
+    if (!m_layout) {
+        m_layout = std::make_unique<QTextLayout>();
+        layOut(*m_layout);
+    }
     painter->setPen(m_color);
     painter->setClipRect(boundingRect(), Qt::IntersectClip); // within any clip of a scrolling view
     const qreal inner = m_width - 2 * GUTTER;

@@ -5,6 +5,8 @@
 #include <QGraphicsObject>
 #include <QString>
 
+#include <memory>
+
 class QTextLayout;
 
 // A text in a box, always plain text (names and server messages are never
@@ -12,6 +14,11 @@ class QTextLayout;
 // and with autoSize the box follows the text: without word wrap it takes the
 // text's width (growing from the left, the centre or the right), with word
 // wrap it keeps its width and takes the text's height.
+//
+// The text is measured when its size is first asked for, not at every change,
+// and the layout that paints it is made at its first paint: a list of a
+// hundred and fifty rows lays out each text once, and keeps layouts only for
+// the rows it shows.
 class TextField : public QGraphicsObject
 {
     Q_OBJECT
@@ -39,8 +46,8 @@ public:
     AutoSize autoSize() const { return m_autoSize; }
     void setAutoSize(AutoSize autoSize);
 
-    qreal width() const { return m_width; }
-    qreal height() const { return m_height; }
+    qreal width() const;
+    qreal height() const;
     void setWidth(qreal width);
     void setHeight(qreal height);
     void setSize(qreal width, qreal height);
@@ -54,8 +61,15 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
-    void relayout();
-    void layOutText() const;
+    // Before a change of what the text's size depends on; returns the box's width.
+    qreal beginChange();
+    // After it: the text is measured anew when next asked, at once where the box's
+    // place follows its width (a box that grows from the centre or the right).
+    void endChange(qreal widthBefore);
+    void measure() const;
+    // Lays the text out in the layout given, as the box shows it.
+    void layOut(QTextLayout &layout) const;
+    static bool movesWithWidth(bool wordWrap, AutoSize autoSize);
 
     QString m_text;
     QFont m_font;
@@ -63,10 +77,13 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_wordWrap = false;
     AutoSize m_autoSize = AutoSize::None;
-    qreal m_width = 100;
-    qreal m_height = 20;
-    QTextLayout *m_layout;
-    mutable bool m_textDue = true;
+    // The box's size; with autoSize it follows the measured text.
+    mutable qreal m_width = 100;
+    mutable qreal m_height = 20;
+    mutable bool m_measured = false;
     mutable qreal m_textWidth = 0;
     mutable qreal m_textHeight = 0;
+    mutable int m_lineCount = 0;
+    // Made at the first paint after a change.
+    std::unique_ptr<QTextLayout> m_layout;
 };
