@@ -61,6 +61,20 @@ bool shows(const QGraphicsItem *item)
     return item->isVisibleTo(item->parentItem());
 }
 
+// How the dialogs stand over the layers, and the info panels in the main menu's clip,
+// from the bottom up, whichever of them is made first.
+const QList<const QMetaObject *> DIALOGS_OVER_LAYERS{
+    &StartGamePanel::staticMetaObject,        &StatsPanel::staticMetaObject,
+    &AllStatsPanel::staticMetaObject,         &TerminologyPanel::staticMetaObject,
+    &HotkeysPanel::staticMetaObject,          &GameSettingsPanel::staticMetaObject,
+    &UserSettingsPanel::staticMetaObject,     &ChangeBackgroundPanel::staticMetaObject,
+    &ChangePasswordPanel::staticMetaObject,   &ChangeEmailPanel::staticMetaObject,
+    &OkPopUpPanel::staticMetaObject};
+const QList<const QMetaObject *> PANELS_IN_MENU{&CreditsPanel::staticMetaObject,
+                                                &SystemRequirementsPanel::staticMetaObject,
+                                                &VersionHistoryPanel::staticMetaObject,
+                                                &FilterDropDown::staticMetaObject};
+
 Effect *layerEffect(int direction, QObject *owner)
 {
     return new Effect(Transition::kind<FadeZoomFromPoint>(), MainMenu::LAYER_EFFECT_SECONDS, direction, std::nullopt,
@@ -121,20 +135,26 @@ void MainMenu::init()
     connect(gameList, &GameList::helpButtonClicked, this, &MainMenu::showStartCustomWindow);
     connect(gameList, &GameList::favouriteStarClicked, this, &MainMenu::onFavouriteStarPressed);
 
-    startGamePanel = addPanel<StartGamePanel>(this);
-    connect(startGamePanel, &StartGamePanel::startGame, this,
-            [this] { onPanelStart(startGamePanel, startGamePanel->currentGameName()); });
-    connect(startGamePanel, &StartGamePanel::updateFavourites, this, &MainMenu::updateStatsAndOptions);
-    connect(startGamePanel, &StartGamePanel::onDecksClick, this, &MainMenu::onStartGamePanelDecksClick);
-    connect(startGamePanel, &StartGamePanel::onTypeClick, this,
-            [this] { onStartGamePanelValueClick(GameFilter::TYPE, Config::TYPE); });
-    connect(startGamePanel, &StartGamePanel::onTimeClick, this,
-            [this] { onStartGamePanelValueClick(GameFilter::TIME, Config::TIME); });
-    connect(startGamePanel, &StartGamePanel::onSkillClick, this,
-            [this] { onStartGamePanelValueClick(GameFilter::SKILL, Config::SKILL); });
-    statsPanel = addPanel<StatsPanel>(this);
-    connect(statsPanel, &StatsPanel::startGame, this,
-            [this] { onPanelStart(statsPanel, statsPanel->currentGameName()); });
+    startGamePanel.setMaker([this] {
+        auto *panel = addPanel<StartGamePanel>(this);
+        connect(panel, &StartGamePanel::startGame, this, [this, panel] { onPanelStart(panel, panel->currentGameName()); });
+        connect(panel, &StartGamePanel::updateFavourites, this, &MainMenu::updateStatsAndOptions);
+        connect(panel, &StartGamePanel::onDecksClick, this, &MainMenu::onStartGamePanelDecksClick);
+        connect(panel, &StartGamePanel::onTypeClick, this,
+                [this] { onStartGamePanelValueClick(GameFilter::TYPE, Config::TYPE); });
+        connect(panel, &StartGamePanel::onTimeClick, this,
+                [this] { onStartGamePanelValueClick(GameFilter::TIME, Config::TIME); });
+        connect(panel, &StartGamePanel::onSkillClick, this,
+                [this] { onStartGamePanelValueClick(GameFilter::SKILL, Config::SKILL); });
+        connect(panel, &StartGamePanel::showTerminologyPanel, this, [this] { showPanel(terminologyPanel); });
+        connect(panel, &StartGamePanel::showHotkeysPanel, this, [this] { showPanel(hotkeysPanel); });
+        return panel;
+    });
+    statsPanel.setMaker([this] {
+        auto *panel = addPanel<StatsPanel>(this);
+        connect(panel, &StatsPanel::startGame, this, [this, panel] { onPanelStart(panel, panel->currentGameName()); });
+        return panel;
+    });
 
     hookSearchText();
 
@@ -147,12 +167,6 @@ void MainMenu::init()
     hookBarButtons();
     makeLoginRegister();
     makePanels();
-
-    // Lent after the shell hooked them, so that the stack is popped before the game resumes.
-    game->setGeneralHelpPanel(startGamePanel,
-                              [this](const QString &nameCode) { startGamePanel->displayGame(nameCode, false); });
-    game->setStatsPanel(statsPanel);
-    game->setSettingsPanel(gameSettingsPanel, [this] { gameSettingsPanel->updateSettings(); });
     hookSortHeaders();
     hookFilterButtons();
 
@@ -218,27 +232,37 @@ void MainMenu::makeStatsManager()
 
 void MainMenu::makeLoginRegister()
 {
-    loginRegister = AdvancedClip::create<LoginRegister>(sharedObject, windowsOpen);
-    loginRegister->setParentItem(preloader);
-    connect(loginRegister, &LoginRegister::login, this, [this] {
-        createFakePlayer(loginRegister->username(), loginRegister->password());
-        setupPlayer();
+    loginRegister.setMaker([this] {
+        auto *made = AdvancedClip::create<LoginRegister>(sharedObject, windowsOpen);
+        made->setParentItem(preloader);
+        connect(made, &LoginRegister::login, this, [this, made] {
+            createFakePlayer(made->username(), made->password());
+            setupPlayer();
+        });
+        // Made current without a set-up, so that the forced password change names the account.
+        connect(made, &LoginRegister::createFakePlayer, this,
+                [this, made] { createFakePlayer(made->username(), made->password()); });
+        connect(made, &LoginRegister::startGame, this, [this] {
+            if (!currentPlayer())
+                return;
+            setupGames();
+            setBackground(currentPlayer()->options->background);
+        });
+        connect(made, &LoginRegister::playAsGuest, this, &MainMenu::setupGuest);
+        const QSizeF size = layoutSize();
+        made->setSize(size.width(), size.height());
+        made->setBackground(currentBackground());
+        // As after every set-up that showed the menu.
+        if (mainMenuStage->isVisible())
+            made->disableLoginFields();
+        return made;
     });
-    // Made current without a set-up, so that the forced password change names the account.
-    connect(loginRegister, &LoginRegister::createFakePlayer, this,
-            [this] { createFakePlayer(loginRegister->username(), loginRegister->password()); });
-    connect(loginRegister, &LoginRegister::startGame, this, [this] {
-        if (!currentPlayer())
-            return;
-        setupGames();
-        setBackground(currentPlayer()->options->background);
-    });
-    connect(loginRegister, &LoginRegister::playAsGuest, this, &MainMenu::setupGuest);
 }
 
 bool MainMenu::loginScreensShow() const
 {
-    return loginRegister->loginPanelVisible() && !mainMenuStage->isVisible();
+    const LoginRegister *made = loginRegister.ifMade();
+    return made && made->loginPanelVisible() && !mainMenuStage->isVisible();
 }
 
 void MainMenu::showLoginScreens()
@@ -328,67 +352,127 @@ void MainMenu::makeLayers()
     gameStage->setCloseEffect(layerEffect(Transition::OUT, this));
     connect(gameStage, &StagePanel::panelOpenedEnd, this, [this] { game->dealCards(); });
     connect(gameStage, &StagePanel::panelClosedEnd, this, [this] { game->clearStage(); });
-    game = gameStage->addNamedChild(QStringLiteral("game"),
-                                    AdvancedClip::create<Game>(sharedObject, windowsOpen, std::move(m_rules)));
-    connect(game, &Game::showMainMenu, this, &MainMenu::onShowMainMenu);
+    game.setMaker([this] { return makeGame(); });
+}
+
+Game *MainMenu::makeGame()
+{
+    Game *made = gameStage->addNamedChild(QStringLiteral("game"),
+                                          AdvancedClip::create<Game>(sharedObject, windowsOpen, std::move(m_rules)));
+    connect(made, &Game::showMainMenu, this, &MainMenu::onShowMainMenu);
+    // Lent once the shell has hooked them, so that the stack is popped before the game resumes.
+    made->setGeneralHelpPanel(startGamePanel,
+                              [this](const QString &nameCode) { startGamePanel->displayGame(nameCode, false); });
+    made->setStatsPanel(statsPanel);
+    made->setSettingsPanel(gameSettingsPanel, [this] { gameSettingsPanel->updateSettings(); });
+    const QSizeF size = layoutSize();
+    made->setSize(size.width(), size.height());
+    made->setBackground(currentBackground());
+    return made;
+}
+
+QString MainMenu::currentBackground() const
+{
+    return mainMenu->background->currentLabel();
 }
 
 template<typename T>
 T *MainMenu::addPanel(QGraphicsItem *parent)
 {
     T *panel = AdvancedClip::create<T>(sharedObject);
-    panel->setParentItem(parent);
+    placeDialog(panel, parent);
     connect(panel, &SimplePanel::panelClosed, this, [this, panel] {
         windowsOpen->remove(panel);
         if (windowsOpen->isEmpty())
             focusAfterDialogs();
     });
-    dialogs << panel;
     return panel;
+}
+
+void MainMenu::placeDialog(Panel *panel, QGraphicsItem *parent)
+{
+    panel->setParentItem(parent);
+    stackInOrder(panel, parent == mainMenu ? PANELS_IN_MENU : DIALOGS_OVER_LAYERS);
+    dialogs << panel;
+    const QSizeF size = layoutSize();
+    panel->setSize(size.width(), size.height());
+    panel->setBackground(currentBackground());
+}
+
+void MainMenu::stackInOrder(QGraphicsObject *made, const QList<const QMetaObject *> &order)
+{
+    const qsizetype rank = order.indexOf(made->metaObject());
+    for (QGraphicsItem *sibling : made->parentItem()->childItems()) {
+        const QGraphicsObject *object = sibling->toGraphicsObject();
+        if (object && order.indexOf(object->metaObject()) > rank) {
+            made->stackBefore(sibling);
+            return;
+        }
+    }
 }
 
 void MainMenu::makePanels()
 {
-    allStatsPanel = addPanel<AllStatsPanel>(this);
-    terminologyPanel = addPanel<TerminologyPanel>(this);
-    hotkeysPanel = addPanel<HotkeysPanel>(this);
-    connect(startGamePanel, &StartGamePanel::showTerminologyPanel, this, [this] { showPanel(terminologyPanel); });
-    connect(startGamePanel, &StartGamePanel::showHotkeysPanel, this, [this] { showPanel(hotkeysPanel); });
+    allStatsPanel.setMaker([this] { return addPanel<AllStatsPanel>(this); });
+    terminologyPanel.setMaker([this] { return addPanel<TerminologyPanel>(this); });
+    hotkeysPanel.setMaker([this] { return addPanel<HotkeysPanel>(this); });
     makeSettingsPanels();
 
     // These three close with the menu's layer.
-    creditsPanel = addPanel<CreditsPanel>(mainMenu);
-    systemRequirementsPanel = addPanel<SystemRequirementsPanel>(mainMenu);
-    versionHistoryPanel = addPanel<VersionHistoryPanel>(mainMenu);
-    connect(creditsPanel, &CreditsPanel::showSystemRequirements, this, [this] { showPanel(systemRequirementsPanel); });
-    connect(creditsPanel, &CreditsPanel::showVersionHistory, this, [this] { showPanel(versionHistoryPanel); });
+    creditsPanel.setMaker([this] {
+        auto *panel = addPanel<CreditsPanel>(mainMenu);
+        connect(panel, &CreditsPanel::showSystemRequirements, this, [this] { showPanel(systemRequirementsPanel); });
+        connect(panel, &CreditsPanel::showVersionHistory, this, [this] { showPanel(versionHistoryPanel); });
+        return panel;
+    });
+    systemRequirementsPanel.setMaker([this] { return addPanel<SystemRequirementsPanel>(mainMenu); });
+    versionHistoryPanel.setMaker([this] { return addPanel<VersionHistoryPanel>(mainMenu); });
 
     // Messages stand over everything and outside the window stack.
-    mainMenuErrorPopUp = AdvancedClip::create<OkPopUpPanel>(sharedObject, [this] {
-        playButtonSound();
-        mainMenuErrorPopUp->setShown(false);
+    mainMenuErrorPopUp.setMaker([this] {
+        auto *popUp = AdvancedClip::create<OkPopUpPanel>(sharedObject, [this] {
+            playButtonSound();
+            mainMenuErrorPopUp->setShown(false);
+        });
+        placeDialog(popUp, this);
+        return popUp;
     });
-    mainMenuErrorPopUp->setParentItem(this);
-    dialogs << mainMenuErrorPopUp;
-    gameSettingsPanel->errorPopUp = mainMenuErrorPopUp;
-    userSettingsPanel->errorPopUp = mainMenuErrorPopUp;
-    changePasswordPanel->errorPopUp = mainMenuErrorPopUp;
-    changeEmailPanel->errorPopUp = mainMenuErrorPopUp;
 }
 
 void MainMenu::makeSettingsPanels()
 {
-    gameSettingsPanel = addPanel<GameSettingsPanel>(this);
-    userSettingsPanel = addPanel<UserSettingsPanel>(this);
-    changeBackgroundPanel = addPanel<ChangeBackgroundPanel>(this);
-    changePasswordPanel = addPanel<ChangePasswordPanel>(this);
-    changeEmailPanel = addPanel<ChangeEmailPanel>(this);
-    connect(gameSettingsPanel, &GameSettingsPanel::showUserSettings, this, [this] { showPanel(userSettingsPanel); });
-    connect(gameSettingsPanel, &GameSettingsPanel::showChangeBackgroundPanel, this,
-            [this] { showPanel(changeBackgroundPanel); });
-    connect(userSettingsPanel, &UserSettingsPanel::changePassword, this, [this] { showPanel(changePasswordPanel); });
-    connect(userSettingsPanel, &UserSettingsPanel::changeEmail, this, [this] { showPanel(changeEmailPanel); });
-    connect(changeBackgroundPanel, &ChangeBackgroundPanel::changeBackground, this, &MainMenu::onChangeBackground);
+    gameSettingsPanel.setMaker([this] {
+        auto *panel = addPanel<GameSettingsPanel>(this);
+        panel->errorPopUp = mainMenuErrorPopUp;
+        connect(panel, &GameSettingsPanel::showUserSettings, this, [this] { showPanel(userSettingsPanel); });
+        connect(panel, &GameSettingsPanel::showChangeBackgroundPanel, this,
+                [this] { showPanel(changeBackgroundPanel); });
+        panel->updateSettings();
+        return panel;
+    });
+    userSettingsPanel.setMaker([this] {
+        auto *panel = addPanel<UserSettingsPanel>(this);
+        panel->errorPopUp = mainMenuErrorPopUp;
+        connect(panel, &UserSettingsPanel::changePassword, this, [this] { showPanel(changePasswordPanel); });
+        connect(panel, &UserSettingsPanel::changeEmail, this, [this] { showPanel(changeEmailPanel); });
+        panel->updateSettings();
+        return panel;
+    });
+    changeBackgroundPanel.setMaker([this] {
+        auto *panel = addPanel<ChangeBackgroundPanel>(this);
+        connect(panel, &ChangeBackgroundPanel::changeBackground, this, &MainMenu::onChangeBackground);
+        return panel;
+    });
+    changePasswordPanel.setMaker([this] {
+        auto *panel = addPanel<ChangePasswordPanel>(this);
+        panel->errorPopUp = mainMenuErrorPopUp;
+        return panel;
+    });
+    changeEmailPanel.setMaker([this] {
+        auto *panel = addPanel<ChangeEmailPanel>(this);
+        panel->errorPopUp = mainMenuErrorPopUp;
+        return panel;
+    });
 }
 
 void MainMenu::onChangeBackground()
@@ -506,7 +590,7 @@ void MainMenu::onEngineKeyDown(QKeyEvent *event)
     if (escape && !windowsOpen->isEmpty()) {
         popWindow();
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentPlayer()) {
-        if (startGamePanel->isShowing()) {
+        if (startGamePanel.isMade() && startGamePanel->isShowing()) {
             startGamePanel->setShown(false);
             onPanelStart(startGamePanel, startGamePanel->currentGameName());
         } else if (selected) {
@@ -572,7 +656,8 @@ void MainMenu::onSearchTextChanged()
 
 void MainMenu::onDeactivate()
 {
-    game->pause();
+    if (Game *made = game.ifMade())
+        made->pause();
     m_store->flush();
 }
 
@@ -608,7 +693,8 @@ void MainMenu::showStartCustomWindow(MenuItem *item)
 void MainMenu::onPanelStart(Panel *panel, const QString &nameCode)
 {
     currentGameName = nameCode;
-    startGamePanel->setShown(false);
+    if (StartGamePanel *made = startGamePanel.ifMade())
+        made->setShown(false);
     windowsOpen->remove(panel);
     startGame();
 }
@@ -687,7 +773,8 @@ void MainMenu::openLayer(StagePanel *layer)
 void MainMenu::addGames()
 {
     openLayer(mainMenuStage);
-    loginRegister->disableLoginFields();
+    if (LoginRegister *made = loginRegister.ifMade())
+        made->disableLoginFields();
     const std::shared_ptr<PlayerRecord> player = currentPlayer();
     mainMenu->synchButton->setVisible(player && !player->isGuest());
     gameList->addGames(player);
@@ -698,8 +785,10 @@ void MainMenu::updateStatsAndOptions()
 {
     const std::shared_ptr<PlayerRecord> player = currentPlayer();
     gameList->updateStats(player.get());
-    gameSettingsPanel->updateSettings();
-    userSettingsPanel->updateSettings();
+    if (GameSettingsPanel *made = gameSettingsPanel.ifMade())
+        made->updateSettings();
+    if (UserSettingsPanel *made = userSettingsPanel.ifMade())
+        made->updateSettings();
 
     const PlayTotals totals = PlayTotals::of(player.get());
     const QString games = QString::number(gameList->allGameMenuItemsWithoutFilter().length());
@@ -1033,8 +1122,10 @@ void MainMenu::setBackground(const QString &frameLabel)
         dropDown->background()->gotoAndStop(frameLabel);
     for (Panel *dialog : std::as_const(dialogs))
         dialog->setBackground(frameLabel);
-    game->setBackground(frameLabel);
-    loginRegister->setBackground(frameLabel);
+    if (Game *made = game.ifMade())
+        made->setBackground(frameLabel);
+    if (LoginRegister *made = loginRegister.ifMade())
+        made->setBackground(frameLabel);
 }
 
 void MainMenu::onResize()
@@ -1057,8 +1148,10 @@ void MainMenu::onResize()
         dropDown->setStageSize(width, height);
     for (Panel *dialog : std::as_const(dialogs))
         dialog->setSize(width, height);
-    game->setSize(width, height);
-    loginRegister->setSize(width, height);
+    if (Game *made = game.ifMade())
+        made->setSize(width, height);
+    if (LoginRegister *made = loginRegister.ifMade())
+        made->setSize(width, height);
 }
 
 QSizeF MainMenu::layoutSize() const

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "LocalStore.h"
 #include "SortOrder.h"
+#include "library/utils/OnFirstUse.h"
 #include "panels/SimplePanel.h"
 
 #include <memory>
@@ -44,6 +45,9 @@ class WindowStack;
 // back from them, and lays everything out for the window's size.
 //
 // Made off the stage; the start-up runs once it is put on a Stage's scene.
+// What the first frame does not show (the game screen, the login screens and
+// every dialog) is made the first time it is used, in its place among the
+// others, and kept for the rest of the run.
 class MainMenu : public SimplePanel
 {
     Q_OBJECT
@@ -79,12 +83,20 @@ protected:
 
     // Dialogs and the window stack.
     void showPanel(Panel *panel);
-    // Every dialog of the shell is made this way, in its parent and the
-    // layout's list; its closing takes it off the stack.
+    // Every dialog of the shell is made this way, placed in its parent; its
+    // closing takes it off the stack.
     template<typename T>
     T *addPanel(QGraphicsItem *parent);
+    // In its parent and its place among the dialogs there, sized and themed as the shell is now.
+    void placeDialog(Panel *panel, QGraphicsItem *parent);
+    // A part made after some that stack over it goes under the first of them, by
+    // the order of their classes, bottom first.
+    static void stackInOrder(QGraphicsObject *made, const QList<const QMetaObject *> &order);
     void makePanels();
     void makeSettingsPanels();
+    Game *makeGame();
+    // The theme the shell shows now.
+    QString currentBackground() const;
     // Stores the theme chosen in the background chooser and applies it.
     void onChangeBackground();
     void popWindow();
@@ -178,7 +190,7 @@ protected:
     std::unique_ptr<Game::Factory> m_rules;
     std::shared_ptr<LocalStore> m_store;
     StatsManager *statsManager = nullptr;
-    LoginRegister *loginRegister = nullptr;
+    OnFirstUse<LoginRegister> loginRegister;
     Stage *m_stage = nullptr;
     bool m_initialised = false;
 
@@ -187,25 +199,25 @@ protected:
     StagePanel *gameStage = nullptr;
     PreloaderDisplay *preloader = nullptr;
     MainMenuBackgroundDisplay *mainMenu = nullptr;
-    Game *game = nullptr;
-    StartGamePanel *startGamePanel = nullptr;
-    StatsPanel *statsPanel = nullptr;
-    AllStatsPanel *allStatsPanel = nullptr;
-    TerminologyPanel *terminologyPanel = nullptr;
-    HotkeysPanel *hotkeysPanel = nullptr;
-    CreditsPanel *creditsPanel = nullptr;
-    SystemRequirementsPanel *systemRequirementsPanel = nullptr;
-    VersionHistoryPanel *versionHistoryPanel = nullptr;
-    GameSettingsPanel *gameSettingsPanel = nullptr;
-    UserSettingsPanel *userSettingsPanel = nullptr;
-    ChangeBackgroundPanel *changeBackgroundPanel = nullptr;
-    ChangePasswordPanel *changePasswordPanel = nullptr;
-    ChangeEmailPanel *changeEmailPanel = nullptr;
-    // Every dialog of the shell, for the layout and the theme.
+    OnFirstUse<Game> game;
+    OnFirstUse<StartGamePanel> startGamePanel;
+    OnFirstUse<StatsPanel> statsPanel;
+    OnFirstUse<AllStatsPanel> allStatsPanel;
+    OnFirstUse<TerminologyPanel> terminologyPanel;
+    OnFirstUse<HotkeysPanel> hotkeysPanel;
+    OnFirstUse<CreditsPanel> creditsPanel;
+    OnFirstUse<SystemRequirementsPanel> systemRequirementsPanel;
+    OnFirstUse<VersionHistoryPanel> versionHistoryPanel;
+    OnFirstUse<GameSettingsPanel> gameSettingsPanel;
+    OnFirstUse<UserSettingsPanel> userSettingsPanel;
+    OnFirstUse<ChangeBackgroundPanel> changeBackgroundPanel;
+    OnFirstUse<ChangePasswordPanel> changePasswordPanel;
+    OnFirstUse<ChangeEmailPanel> changeEmailPanel;
+    // Every dialog of the shell made so far, for the layout and the theme.
     QList<Panel *> dialogs;
     GameList *gameList = nullptr;
     TextField *playerNameText = nullptr;
-    OkPopUpPanel *mainMenuErrorPopUp = nullptr;
+    OnFirstUse<OkPopUpPanel> mainMenuErrorPopUp;
     FilterDropDown *filterMainDropDown = nullptr;
     FilterDropDown *filterSubDropDown = nullptr;
     QMetaObject::Connection stageKeyUp;

@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "GameList.h"
+#include "LoginRegister.h"
 #include "PasswordHash.h"
 #include "StoreDocument.h"
 #include "library/display/BackgroundDisplay.h"
@@ -11,13 +12,19 @@
 #include "library/effects/Effect.h"
 #include "library/utils/FrameClock.h"
 #include "library/display/StagePanel.h"
+#include "panels/CreditsPanel.h"
+#include "panels/FilterDropDown.h"
+#include "panels/GameSettingsPanel.h"
 #include "panels/IconButton.h"
+#include "panels/LoginPanel.h"
 #include "panels/MainMenuBackgroundDisplay.h"
 #include "panels/MenuItem.h"
 #include "panels/MenuItemDisplay.h"
 #include "panels/OkPopUpPanel.h"
 #include "panels/PlateDisplay.h"
 #include "panels/PreloaderDisplay.h"
+#include "panels/StartGamePanel.h"
+#include "panels/VersionHistoryPanel.h"
 #include "panels/WindowStack.h"
 
 #include <QCoreApplication>
@@ -130,6 +137,53 @@ TEST_F(MainMenuTest, StartUpRunsInItsOrderUpToTheLayout)
                                   "player set: layers 0 1 0, sounds OpeningMusic, rows 158"}))
         << "the store opened and the layers made and shown before the guest; the rows after it, laid out for the "
            "stage; a set-up on the open layer neither opens nor closes it";
+}
+
+// A dialog's box background shows the theme; its backdrop spans the window.
+QString themeOf(Panel *panel)
+{
+    return panel->childAs<AdvancedClip>(QStringLiteral("panel.panel.background"))->currentLabel();
+}
+
+qreal backdropWidthOf(Panel *panel)
+{
+    return panel->childAs<AdvancedClip>(QStringLiteral("panel.background"))->width();
+}
+
+TEST_F(MainMenuTest, WhatTheMenuDoesNotShowIsMadeAtItsFirstUseInItsPlaceAndTheme)
+{
+    fixture.writeStore(annStore(QStringLiteral(R"("background":"ocean","playSounds":false,
+        "selectedFilterMain":"ALL","cardMoveSpeed":15)")));
+    MainMenuProbe *menu = fixture.start();
+    EXPECT_FALSE(menu->game.isMade());
+    EXPECT_FALSE(menu->loginRegister.isMade());
+    EXPECT_FALSE(menu->startGamePanel.isMade());
+    EXPECT_FALSE(menu->gameSettingsPanel.isMade());
+    EXPECT_FALSE(menu->creditsPanel.isMade());
+    EXPECT_FALSE(menu->mainMenuErrorPopUp.isMade());
+
+    // Made against their order, they stack in it.
+    OkPopUpPanel *popUp = menu->mainMenuErrorPopUp;
+    GameSettingsPanel *settings = menu->gameSettingsPanel;
+    StartGamePanel *help = menu->startGamePanel;
+    const QList<QGraphicsItem *> overLayers = menu->childItems();
+    EXPECT_LT(overLayers.indexOf(menu->gameStage), overLayers.indexOf(help));
+    EXPECT_LT(overLayers.indexOf(help), overLayers.indexOf(settings));
+    EXPECT_LT(overLayers.indexOf(settings), overLayers.indexOf(popUp)) << "the message stays over everything";
+    VersionHistoryPanel *versions = menu->versionHistoryPanel;
+    CreditsPanel *credits = menu->creditsPanel;
+    const QList<QGraphicsItem *> inMenu = menu->mainMenu->childItems();
+    EXPECT_LT(inMenu.indexOf(credits), inMenu.indexOf(versions));
+    EXPECT_LT(inMenu.indexOf(versions), inMenu.indexOf(menu->filterMainDropDown)) << "the filter list opens over them";
+
+    for (Panel *panel : std::initializer_list<Panel *>{popUp, settings, help, versions, credits}) {
+        EXPECT_EQ(themeOf(panel), QStringLiteral("ocean")) << "Ann's theme, applied before it was made";
+        EXPECT_EQ(backdropWidthOf(panel), 1024);
+    }
+    EXPECT_EQ(settings->cardMoveSpeed(), 15) << "filled in from the player's options as it was made";
+    EXPECT_EQ(menu->game->settingsPanel(), static_cast<Panel *>(settings)) << "lent as the game screen is made";
+    EXPECT_FALSE(menu->loginRegister->loginPanel()->usernameText()->isTabEnabled())
+        << "made under the menu, its fields are out of the tab order as after any set-up";
 }
 
 TEST_F(MainMenuTest, TheWebEditionOpensTheMenuLayerWithItsEffectAndTheStartSound)
