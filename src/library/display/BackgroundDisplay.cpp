@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
@@ -42,6 +43,39 @@ const QImage &weaveTile()
     }();
     return tile;
 }
+
+void paintTheme(QPainter &painter, const QRectF &area, int frame)
+{
+    const Theme &theme = themeColours(frame);
+    QRadialGradient gradient(area.center(), std::max(area.width(), area.height()) * 0.75);
+    gradient.setColorAt(0, theme.centre);
+    gradient.setColorAt(1, theme.edge);
+    painter.fillRect(area, gradient);
+    painter.fillRect(area, QBrush(weaveTile()));
+}
+
+// The theme drawn at a size once, and shared by every backdrop of that size
+// (the menu's, the preloader's, the table's and the strips that show a piece
+// of one): one window-sized picture where each kept its own.
+QPixmap themeArt(int frame, const QSizeF &size, qreal ratio)
+{
+    const QSize pixels = (size * ratio).toSize();
+    const QString key = QStringLiteral("BackgroundDisplay:%1:%2x%3@%4")
+                            .arg(frame)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(ratio);
+    QPixmap art;
+    if (QPixmapCache::find(key, &art))
+        return art;
+    art = QPixmap(pixels);
+    art.setDevicePixelRatio(ratio);
+    QPainter painter(&art);
+    paintTheme(painter, QRectF(QPointF(0, 0), size), frame);
+    painter.end();
+    QPixmapCache::insert(key, art);
+    return art;
+}
 } // namespace
 
 const QStringList &BackgroundDisplay::themes()
@@ -54,16 +88,14 @@ const QStringList &BackgroundDisplay::themes()
 BackgroundDisplay::BackgroundDisplay(QGraphicsItem *parent) : AdvancedClip(parent)
 {
     setFrames(static_cast<int>(themes().size()), themes());
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void BackgroundDisplay::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF area = boundingRect();
-    const Theme &theme = themeColours(currentFrame());
-    QRadialGradient gradient(area.center(), std::max(area.width(), area.height()) * 0.75);
-    gradient.setColorAt(0, theme.centre);
-    gradient.setColorAt(1, theme.edge);
-    painter->fillRect(area, gradient);
-    painter->fillRect(area, QBrush(weaveTile()));
+    if (area.isEmpty())
+        return;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    const QPixmap art = themeArt(currentFrame(), area.size(), ratio);
+    painter->drawPixmap(area, art, QRectF(art.rect()));
 }

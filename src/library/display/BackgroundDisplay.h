@@ -4,7 +4,8 @@
 
 // The full-window table backdrop: one labelled frame per background theme
 // ("felt" first, the default), a radial baize gradient under a faint weave.
-// It stretches to its explicit size without seams.
+// It stretches to its explicit size without seams. Every backdrop of a size
+// draws from one picture of its theme at that size, made at the first paint.
 class BackgroundDisplay : public AdvancedClip
 {
     Q_OBJECT
