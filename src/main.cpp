@@ -3,6 +3,7 @@
 #include "Styles.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
+#include "library/utils/MemoryUse.h"
 #include "velmoraAndroid.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ private:
 
 int main(int argc, char *argv[])
 {
+    MemoryUse::returnLargeBlocksToTheSystem();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
