@@ -98,18 +98,8 @@ MenuItem *GameList::addItem(const std::shared_ptr<PlayerRecord> &player, const Q
 void GameList::setPropertiesOnItem(MenuItem *item, const QDomElement &game)
 {
     item->entry = GameListEntry(game);
-    const GameListEntry &entry = item->entry;
-    item->gameName = entry.nameCode;
-    MenuItemDisplay &row = *item;
-    row.nameText->setText(entry.name);
-    if (!entry.nameInfo.isEmpty())
-        row.nameInfoText->setX(row.nameText->x() + row.nameText->textWidth() + 8);
-    row.nameInfoText->setText(entry.nameInfo);
-    row.typeText->setText(entry.type);
-    row.winningOddsText->setText(QString::number(entry.odds) + QLatin1Char('%'));
-    row.timeText->setText(entry.time);
-    row.skillText->setText(entry.skill);
-    row.cardIcon->gotoAndStop(entry.numberOfPacks < 1 ? 1 : int(entry.numberOfPacks) + 1);
+    item->gameName = item->entry.nameCode;
+    item->showEntry();
 }
 
 QString GameList::winPercentageText(int wins, int plays)
@@ -120,19 +110,18 @@ QString GameList::winPercentageText(int wins, int plays)
 void GameList::updateStats(const PlayerRecord *player)
 {
     for (MenuItem *item : *m_allItems.array()) {
-        MenuItemDisplay &row = *item;
         GameListEntry &entry = item->entry;
         if (!player) {
             entry.clearWinPercentage();
-            row.winPercentageText->setText(GameListEntry::percentageText(entry.winPercentage));
+            item->showWinPercentage(GameListEntry::percentageText(entry.winPercentage));
             continue;
         }
         const std::shared_ptr<GameRecord> record = player->gameData.value(item->gameName);
         entry.setFigures(record.get());
         if (record)
             item->showFavourite(entry.favourite);
-        row.winPercentageText->setText(GameListEntry::percentageText(entry.winPercentage));
-        row.playsText->setText(entry.plays ? QString::number(entry.plays) : QStringLiteral("-"));
+        item->showWinPercentage(GameListEntry::percentageText(entry.winPercentage));
+        item->showPlays(entry.plays ? QString::number(entry.plays) : QStringLiteral("-"));
     }
 }
 
@@ -169,6 +158,19 @@ void GameList::placeRows()
 {
     for (int i = 0; i < m_shownItems.length(); ++i)
         m_shownItems.getItemAt(i)->setY(MenuLook::ROW_HEIGHT * i);
+    makeLooksInView();
+}
+
+void GameList::makeLooksInView()
+{
+    // A few rows more on each side, so that a scroll finds the next ones made.
+    constexpr int AROUND = 3;
+    const qreal top = -m_content->y() - m_rows->y();
+    const int first = std::max(0, int(std::floor(top / MenuLook::ROW_HEIGHT)) - AROUND);
+    const int last = std::min(int(m_shownItems.length()) - 1,
+                              int(std::ceil((top + m_viewport->viewRect().height()) / MenuLook::ROW_HEIGHT)) + AROUND);
+    for (int i = first; i <= last; ++i)
+        m_shownItems.getItemAt(i)->makeLook();
 }
 
 MenuItem *GameList::findRow(const QString &start) const
@@ -289,6 +291,7 @@ void GameList::sizeContent()
 
 void GameList::onContentScrolled()
 {
+    makeLooksInView();
     qreal y = EMPTY_LIST_HEADER_Y;
     if (m_shownItems.length() > 0)
         y = std::max(LIST_Y, m_content->y() + m_rows->y() - HEADER_ABOVE_FIRST_ROW + LIST_Y);

@@ -64,6 +64,8 @@ public:
     void sortRows(SortOrder::CompareFunction compare, bool ascending);
     // Puts the shown rows at their places, 35 units apart, in the shown order.
     void placeRows();
+    // The rows in the viewport and a few around it get their looks; the others wait for a scroll.
+    void makeLooksInView();
 
     // The first shown row, in the shown order, whose name, a space and its
     // variant text begin with this text; none when no row does.

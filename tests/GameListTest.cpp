@@ -14,6 +14,7 @@
 #include "panels/MainMenuMiddleDisplay.h"
 #include "panels/MenuItem.h"
 #include "panels/MenuItemDisplay.h"
+#include "panels/PlateDisplay.h"
 #include "panels/TypeHeaders.h"
 #include "panels/TypeHeadersDisplay.h"
 
@@ -117,6 +118,43 @@ TEST_F(GameListTest, StatisticsColumnsAndTotalsCountTheCatalogueGamesOnly)
     player->gameData.value(QStringLiteral("amazons"))->isFavourite = false;
     list.updateStats(player.get());
     EXPECT_FALSE(amazons->isFavouriteShown());
+}
+
+// Rows far from the view have no look until a scroll brings them near; then
+// they show everything they were told meanwhile, laid out as the rows shown from the start.
+TEST_F(GameListTest, ARowScrolledIntoViewShowsWhatItWasToldBefore)
+{
+    MenuItem *first = row(QStringLiteral("accordionDealAll"));
+    MenuItem *yukon = row(QStringLiteral("yukon"));
+    EXPECT_TRUE(first->hasLook());
+    EXPECT_FALSE(yukon->hasLook());
+    player->gameData.insert(QStringLiteral("yukon"), recordWith(1, 2, true));
+    list.updateStats(player.get());
+    list.layout(800, 600);
+    EXPECT_TRUE(yukon->isFavouriteShown()) << "known before the look is made";
+    EXPECT_FALSE(yukon->hasLook()) << "nothing told to it makes its look";
+
+    list.content()->setY(-(list.rowsContainer()->y() + yukon->y() - 200));
+    list.onContentScrolled();
+    ASSERT_TRUE(yukon->hasLook());
+    const MenuItemDisplay &late = *yukon;
+    const MenuItemDisplay &early = *first;
+    EXPECT_EQ(late.nameText->text(), QStringLiteral("YUKON"));
+    EXPECT_EQ(late.typeText->text(), QStringLiteral("BUILDER"));
+    EXPECT_EQ(late.winPercentageText->text(), QStringLiteral("33%"));
+    EXPECT_EQ(late.playsText->text(), QStringLiteral("3"));
+    EXPECT_EQ(late.favouriteStar->currentFrame(), 3);
+    EXPECT_EQ(late.background->width(), early.background->width()) << "laid out for the list's width";
+    EXPECT_EQ(late.statsButton->x(), early.statsButton->x());
+    EXPECT_EQ(late.cardIcon->x(), early.cardIcon->x());
+    const QList<QGraphicsItem *> lateColumns = late.columnTexts();
+    const QList<QGraphicsItem *> earlyColumns = early.columnTexts();
+    for (int i = 0; i < lateColumns.size(); ++i) {
+        EXPECT_EQ(lateColumns[i]->isVisible(), earlyColumns[i]->isVisible()) << "column " << i;
+        if (earlyColumns[i]->isVisible()) {
+            EXPECT_EQ(lateColumns[i]->x(), earlyColumns[i]->x()) << "column " << i;
+        }
+    }
 }
 
 TEST_F(GameListTest, TheHeaderRowSitsOverTheFirstRowAndSticksToTheTop)

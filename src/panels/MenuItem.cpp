@@ -105,18 +105,58 @@ MenuItem::MenuItem(std::shared_ptr<PlayerRecord> player, QGraphicsItem *parent)
     // A row out of the list's view is passed over whole when the view paints,
     // its children unvisited: the list has a hundred and fifty rows and shows a few.
     setFlag(QGraphicsItem::ItemContainsChildrenInShape);
+    setAcceptHoverEvents(GlobalVars::VERSION != GlobalVars::MOBILE_VERSION);
+}
+
+MenuItem::~MenuItem() = default;
+
+void MenuItem::lookMade()
+{
     connect(favouriteStar, &ButtonClip::clicked, this, [this] { emit favouriteStarClicked(this); });
     connect(helpButton, &ButtonClip::clicked, this, [this] { emit helpButtonClicked(this); });
     connect(statsButton, &ButtonClip::clicked, this, [this] { emit statsButtonClicked(this); });
     if (GlobalVars::VERSION != GlobalVars::MOBILE_VERSION)
         hookHoverFrames();
+    // Laid out for the width first: the variant's text stands after the name as laid out.
+    draw();
+    showEntry();
+    winPercentageText->setText(m_winPercentageShown);
+    playsText->setText(m_playsShown);
+    favouriteStar->gotoAndStop(m_favouriteShown ? 3 : 1);
 }
 
-MenuItem::~MenuItem() = default;
+void MenuItem::showEntry()
+{
+    if (!hasLook())
+        return;
+    MenuItemDisplay &row = *this;
+    row.nameText->setText(entry.name);
+    if (!entry.nameInfo.isEmpty())
+        row.nameInfoText->setX(row.nameText->x() + row.nameText->textWidth() + 8);
+    row.nameInfoText->setText(entry.nameInfo);
+    row.typeText->setText(entry.type);
+    row.winningOddsText->setText(QString::number(entry.odds) + QLatin1Char('%'));
+    row.timeText->setText(entry.time);
+    row.skillText->setText(entry.skill);
+    row.cardIcon->gotoAndStop(entry.numberOfPacks < 1 ? 1 : int(entry.numberOfPacks) + 1);
+}
+
+void MenuItem::showWinPercentage(const QString &text)
+{
+    m_winPercentageShown = text;
+    if (hasLook())
+        winPercentageText->setText(text);
+}
+
+void MenuItem::showPlays(const QString &text)
+{
+    m_playsShown = text;
+    if (hasLook())
+        playsText->setText(text);
+}
 
 void MenuItem::hookHoverFrames()
 {
-    setAcceptHoverEvents(true);
     IconButton *star = favouriteStar;
     connect(star, &ButtonClip::mouseOver, star, [star] { star->gotoAndStop(star->currentFrame() >= 3 ? 4 : 2); });
     connect(star, &ButtonClip::mouseOut, star, [star] { star->gotoAndStop(star->currentFrame() >= 3 ? 3 : 1); });
@@ -160,12 +200,14 @@ bool MenuItem::isFading() const
 
 void MenuItem::showFavourite(bool favourite)
 {
-    favouriteStar->gotoAndStop(favourite ? 3 : 1);
+    m_favouriteShown = favourite;
+    if (hasLook())
+        favouriteStar->gotoAndStop(favourite ? 3 : 1);
 }
 
 bool MenuItem::isFavouriteShown() const
 {
-    return favouriteStar->currentFrame() >= 3;
+    return hasLook() ? favouriteStar->currentFrame() >= 3 : m_favouriteShown;
 }
 
 QRectF MenuItem::boundingRect() const
@@ -182,7 +224,7 @@ QPainterPath MenuItem::shape() const
 
 void MenuItem::draw()
 {
-    if (!hasExplicitWidth())
+    if (!hasExplicitWidth() || !hasLook())
         return;
     const qreal w = width();
     MenuItemDisplay &row = *this;

@@ -58,6 +58,11 @@ public:
     void hide();
     bool isFading() const;
 
+    // The catalogue's facts of the entry: the name, its variant, the pack icon and the column texts.
+    void showEntry();
+    // The player's figures as the row shows them.
+    void showWinPercentage(const QString &text);
+    void showPlays(const QString &text);
     // The star on (frame 3) or off (frame 1).
     void showFavourite(bool favourite);
     bool isFavouriteShown() const;
@@ -75,6 +80,8 @@ signals:
 
 protected:
     void draw() override;
+    // Hooks the buttons and shows what the row was told to show, laid out for its width.
+    void lookMade() override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
@@ -84,4 +91,8 @@ private:
     void hookHoverFrames();
 
     std::shared_ptr<PlayerRecord> m_player;
+    // What the row shows, kept for a look made later.
+    QString m_winPercentageShown;
+    QString m_playsShown;
+    bool m_favouriteShown = false;
 };

@@ -23,54 +23,58 @@ TextField *MenuItemDisplay::makeText(qreal width, bool bold)
 
 MenuItemDisplay::MenuItemDisplay(QGraphicsItem *parent) : AdvancedClip(parent)
 {
+}
+
+void MenuItemDisplay::makeLook()
+{
+    if (m_hasLook)
+        return;
+    m_hasLook = true;
     const qreal plateHeight = MenuLook::ROW_HEIGHT - MenuItem::GAP;
-    background = addNamedChild(QStringLiteral("background"),
-                               AdvancedClip::create<PlateDisplay>(QList<QColor>{MenuLook::ROW, MenuLook::ROW_HOVER},
-                                                                  4, 578, plateHeight));
-    border = addNamedChild(QStringLiteral("border"), AdvancedClip::create<PlateDisplay>(
-                                                         QList<QColor>{MenuLook::SELECTION}, 4, 578, plateHeight));
-    border->outline = true;
-    border->setVisible(false);
+    m_background = addNamedChild(QStringLiteral("background"),
+                                 AdvancedClip::create<PlateDisplay>(QList<QColor>{MenuLook::ROW, MenuLook::ROW_HOVER},
+                                                                    4, 578, plateHeight));
+    m_border = addNamedChild(QStringLiteral("border"), AdvancedClip::create<PlateDisplay>(
+                                                           QList<QColor>{MenuLook::SELECTION}, 4, 578, plateHeight));
+    m_border->outline = true;
+    m_border->setVisible(false);
 
-    favouriteStar = addNamedChild(QStringLiteral("favouriteStar"),
-                                  AdvancedClip::create<IconButton>(QStringLiteral("FavouriteStar")));
+    m_favouriteStar = addNamedChild(QStringLiteral("favouriteStar"),
+                                    AdvancedClip::create<IconButton>(QStringLiteral("FavouriteStar")));
 
-    nameText = addNamedChild(QStringLiteral("nameText"), makeText(MenuItem::NAME_WIDTH, true));
-    nameText->setWordWrap(true);
-    nameText->setAutoSize(TextField::AutoSize::Left);
-    nameText->setPos(MenuItem::FAVOURITE_STAR_WIDTH + MenuItem::GAP, TEXT_Y);
-    nameInfoText = addNamedChild(QStringLiteral("nameInfoText"), makeText(0));
-    nameInfoText->setAutoSize(TextField::AutoSize::Left);
-    nameInfoText->setColor(MenuLook::TEXT_LABEL);
-    nameInfoText->setY(TEXT_Y);
+    m_nameText = addNamedChild(QStringLiteral("nameText"), makeText(MenuItem::NAME_WIDTH, true));
+    m_nameText->setWordWrap(true);
+    m_nameText->setAutoSize(TextField::AutoSize::Left);
+    m_nameText->setPos(MenuItem::FAVOURITE_STAR_WIDTH + MenuItem::GAP, TEXT_Y);
+    m_nameInfoText = addNamedChild(QStringLiteral("nameInfoText"), makeText(0));
+    m_nameInfoText->setAutoSize(TextField::AutoSize::Left);
+    m_nameInfoText->setColor(MenuLook::TEXT_LABEL);
+    m_nameInfoText->setY(TEXT_Y);
 
-    cardIcon = addNamedChild(QStringLiteral("cardIcon"), AdvancedClip::create<SvgClip>(QStringLiteral("CardIcon")));
-    cardIcon->setAcceptedMouseButtons(Qt::NoButton);
+    m_cardIcon = addNamedChild(QStringLiteral("cardIcon"), AdvancedClip::create<SvgClip>(QStringLiteral("CardIcon")));
+    m_cardIcon->setAcceptedMouseButtons(Qt::NoButton);
 
     const QStringList columns{QStringLiteral("typeText"), QStringLiteral("winningOddsText"),
                               QStringLiteral("winPercentageText"), QStringLiteral("playsText"),
                               QStringLiteral("timeText"), QStringLiteral("skillText")};
-    QList<TextField *> texts;
+    TextField **texts[] = {&m_typeText, &m_winningOddsText, &m_winPercentageText,
+                           &m_playsText, &m_timeText,       &m_skillText};
     for (int i = 0; i < columns.size(); ++i) {
-        TextField *text = addNamedChild(columns[i], makeText(MenuItem::COLUMN_WIDTHS[i]));
+        TextField *text = addNamedChild(columns[i], makeText(MenuItem::COLUMN_WIDTHS[size_t(i)]));
         text->setAlignment(Qt::AlignHCenter);
         text->setY(TEXT_Y);
-        texts << text;
+        *texts[i] = text;
     }
-    typeText = texts[0];
-    winningOddsText = texts[1];
-    winPercentageText = texts[2];
-    playsText = texts[3];
-    timeText = texts[4];
-    skillText = texts[5];
 
-    helpButton = addNamedChild(QStringLiteral("helpButton"),
-                               AdvancedClip::create<IconButton>(QStringLiteral("RowHelpButton")));
-    statsButton = addNamedChild(QStringLiteral("statsButton"),
-                                AdvancedClip::create<IconButton>(QStringLiteral("RowStatsButton")));
+    m_helpButton = addNamedChild(QStringLiteral("helpButton"),
+                                 AdvancedClip::create<IconButton>(QStringLiteral("RowHelpButton")));
+    m_statsButton = addNamedChild(QStringLiteral("statsButton"),
+                                  AdvancedClip::create<IconButton>(QStringLiteral("RowStatsButton")));
+    lookMade();
 }
 
 QList<QGraphicsItem *> MenuItemDisplay::columnTexts() const
 {
-    return {typeText, winningOddsText, winPercentageText, playsText, timeText, skillText};
+    return {typeText.get(), winningOddsText.get(), winPercentageText.get(),
+            playsText.get(), timeText.get(),        skillText.get()};
 }
