@@ -7,7 +7,7 @@ IconButton::IconButton(const QString &assetName, QGraphicsItem *parent)
 {
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     if (m_asset)
-        setFrames(int(m_asset->frames.size()), m_asset->labels);
+        setFrames(m_asset->frameCount(), m_asset->labels);
 }
 
 QRectF IconButton::contentRect() const
@@ -18,5 +18,5 @@ QRectF IconButton::contentRect() const
 void IconButton::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (m_asset)
-        m_asset->frames[size_t(currentFrame() - 1)]->render(painter, boundingRect());
+        m_asset->frame(currentFrame() - 1)->render(painter, boundingRect());
 }

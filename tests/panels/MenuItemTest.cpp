@@ -15,6 +15,8 @@
 #include "panels/TypeHeadersDisplay.h"
 
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -147,10 +149,21 @@ TEST_P(MenuAssetTest, IsOneOfOursAndHasItsFrames)
 {
     const AssetRegister::SvgAsset *asset = AssetRegister::instance().svg(QString::fromLatin1(GetParam().name));
     ASSERT_TRUE(asset) << GetParam().name << " is missing or does not parse";
-    EXPECT_EQ(int(asset->frames.size()), GetParam().frames);
+    ASSERT_EQ(asset->frameCount(), GetParam().frames);
     EXPECT_FALSE(asset->size.isEmpty());
-    for (const auto &frame : asset->frames)
-        EXPECT_TRUE(frame->isValid());
+    EXPECT_EQ(asset->size, asset->frame(0)->viewBoxF().size()) << "the drawing's own size";
+    // Each frame draws its own group only, in the document's coordinates.
+    QList<QImage> drawn;
+    for (int frame = 0; frame < asset->frameCount(); ++frame) {
+        ASSERT_TRUE(asset->frame(frame)->isValid()) << "frame " << frame;
+        QImage image(asset->size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        asset->frame(frame)->render(&painter);
+        painter.end();
+        EXPECT_FALSE(drawn.contains(image)) << "frame " << frame << " draws like an earlier one";
+        drawn << image;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

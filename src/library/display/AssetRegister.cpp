@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 AssetRegister &AssetRegister::instance()
@@ -36,48 +37,77 @@ QString AssetRegister::svgPath(const QString &name)
     return QStringLiteral(":/assets/%1.svg").arg(name);
 }
 
+namespace {
+bool isFrameGroup(const QDomElement &element)
+{
+    return element.tagName() == QLatin1String("g") && element.attribute(QStringLiteral("class")) == QLatin1String("frame");
+}
+
+// The size of the document's viewBox; empty when it has none that reads.
+QSizeF viewBoxSize(const QDomElement &root)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    const QStringList box = root.attribute(QStringLiteral("viewBox")).split(separators, Qt::SkipEmptyParts);
+    return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF();
+}
+} // namespace
+
+AssetRegister::SvgAsset::SvgAsset() = default;
+AssetRegister::SvgAsset::~SvgAsset() = default;
+
+QSvgRenderer *AssetRegister::SvgAsset::frame(int index) const
+{
+    if (index < 0 || index >= frameCount())
+        return nullptr;
+    std::unique_ptr<QSvgRenderer> &made = renderers[size_t(index)];
+    if (made)
+        return made.get();
+    if (!hasFrameGroups) {
+        made = std::make_unique<QSvgRenderer>(source);
+        return made.get();
+    }
+    // A frame gets a document of its own holding everything but the other
+    // frames, so that it keeps the document's coordinates.
+    QDomDocument document;
+    document.setContent(source);
+    QDomElement root = document.documentElement();
+    int group = 0;
+    for (QDomElement element = root.firstChildElement(); !element.isNull();) {
+        const QDomElement next = element.nextSiblingElement();
+        if (isFrameGroup(element) && group++ != index)
+            root.removeChild(element);
+        element = next;
+    }
+    made = std::make_unique<QSvgRenderer>(document.toByteArray());
+    return made.get();
+}
+
 const AssetRegister::SvgAsset *AssetRegister::svg(const QString &name) const
 {
     if (auto found = m_svgs.constFind(name); found != m_svgs.constEnd())
         return found.value().get();
 
     QFile file(svgPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto asset = std::make_shared<SvgAsset>();
+    asset->source = file.readAll();
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!document.setContent(asset->source))
         return nullptr;
 
-    auto asset = std::make_shared<SvgAsset>();
-    QDomElement root = document.documentElement();
-    std::vector<QDomElement> frameGroups;
-    for (QDomElement element = root.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement()) {
-        if (element.tagName() == QLatin1String("g")
-            && element.attribute(QStringLiteral("class")) == QLatin1String("frame"))
-            frameGroups.push_back(element);
+    const QDomElement root = document.documentElement();
+    for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+        if (isFrameGroup(element))
+            asset->labels << element.attribute(QStringLiteral("id"));
     }
-
-    if (frameGroups.empty()) {
-        asset->frames.push_back(std::make_unique<QSvgRenderer>(document.toByteArray()));
+    asset->hasFrameGroups = !asset->labels.isEmpty();
+    if (!asset->hasFrameGroups)
         asset->labels << QString();
-    } else {
-        // Each frame gets a document of its own holding everything but the other frames,
-        // so every frame keeps the document's coordinates.
-        for (const QDomElement &keep : frameGroups) {
-            QDomDocument single = document.cloneNode(true).toDocument();
-            QDomElement singleRoot = single.documentElement();
-            for (QDomElement element = singleRoot.firstChildElement(); !element.isNull();) {
-                QDomElement next = element.nextSiblingElement();
-                if (element.tagName() == QLatin1String("g")
-                    && element.attribute(QStringLiteral("class")) == QLatin1String("frame")
-                    && element.attribute(QStringLiteral("id")) != keep.attribute(QStringLiteral("id")))
-                    singleRoot.removeChild(element);
-                element = next;
-            }
-            asset->frames.push_back(std::make_unique<QSvgRenderer>(single.toByteArray()));
-            asset->labels << keep.attribute(QStringLiteral("id"));
-        }
-    }
-    asset->size = asset->frames.front()->viewBoxF().size();
+    asset->renderers.resize(size_t(asset->labels.size()));
+    asset->size = viewBoxSize(root);
+    if (asset->size.isEmpty())
+        asset->size = asset->frame(0)->viewBoxF().size();
     const SvgAsset *result = asset.get();
     m_svgs.insert(name, std::move(asset));
     return result;

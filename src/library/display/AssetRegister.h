@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QSizeF>
 #include <QString>
@@ -23,9 +24,20 @@ public:
 
     struct SvgAsset
     {
+        SvgAsset();
+        ~SvgAsset();
+
         QSizeF size;
-        QStringList labels;
-        std::vector<std::unique_ptr<QSvgRenderer>> frames; // one renderer per frame
+        QStringList labels; // one per frame
+
+        int frameCount() const { return int(labels.size()); }
+        // The drawing of a frame, from 0, made the first time it is asked for:
+        // a frame that never shows (a hover look in the mobile edition) is never parsed.
+        QSvgRenderer *frame(int index) const;
+
+        QByteArray source;
+        bool hasFrameGroups = false;
+        mutable std::vector<std::unique_ptr<QSvgRenderer>> renderers;
     };
 
     static AssetRegister &instance();

@@ -8,7 +8,7 @@ SvgClip::SvgClip(const QString &assetName, QGraphicsItem *parent)
 {
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     if (m_asset)
-        setFrames(static_cast<int>(m_asset->frames.size()), m_asset->labels);
+        setFrames(m_asset->frameCount(), m_asset->labels);
 }
 
 QRectF SvgClip::contentRect() const
@@ -20,5 +20,5 @@ void SvgClip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 {
     if (!m_asset)
         return;
-    m_asset->frames[currentFrame() - 1]->render(painter, boundingRect());
+    m_asset->frame(currentFrame() - 1)->render(painter, boundingRect());
 }
