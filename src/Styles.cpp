@@ -1,8 +1,11 @@
 #include "Styles.h"
 
+#include "library/display/DialogLook.h"
 #include "library/display/ScrollBarBackgroundDisplay.h"
 #include "library/display/ScrollBarDisplay.h"
 #include "library/display/ScrollableClip.h"
+
+#include <QGuiApplication>
 
 QFont Styles::trebuchetMS(int pixelSize, bool bold)
 {
@@ -16,6 +19,7 @@ QFont Styles::trebuchetMS(int pixelSize, bool bold)
 void Styles::installFontFallbacks()
 {
     QFont::insertSubstitutions(FONT_FAMILY, {QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans")});
+    QGuiApplication::setFont(trebuchetMS(DialogLook::BODY_SIZE));
 }
 
 void Styles::setScrollableClipStyle()
