@@ -10,7 +10,7 @@ void returnLargeBlocksToTheSystem()
 {
 #if defined(__GLIBC__)
     // The C library's own starting threshold, held there.
-    constexpr int LARGE_BLOCK = 256 * 1024;
+    constexpr int LARGE_BLOCK = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 #endif
 }
