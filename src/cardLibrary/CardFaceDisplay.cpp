@@ -28,7 +28,7 @@ QRectF CardFaceDisplay::contentRect() const
 void CardFaceDisplay::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
-    QPixmap art = CardDeckArt::instance().pixmap(elementId(), ratio);
+    const QImage art = CardDeckArt::instance().image(elementId(), ratio);
     if (art.isNull()) {
         paintPlainFace(painter);
         return;
@@ -36,7 +36,7 @@ void CardFaceDisplay::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     const QTransform &world = painter->worldTransform();
     const bool squeezed = world.type() == QTransform::TxScale && world.m11() > 0 && world.m22() == 1;
     if (!squeezed || world.m11() == 1) {
-        m_squeezed = QPixmap();
+        m_squeezed = QImage();
         PixmapBands::draw(painter, QPointF(0, 0), art);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "library/display/AdvancedClip.h"
 
-#include <QPixmap>
+#include <QImage>
 
 // One side of a card (a face, the back, or a backing layer of a stacked pile)
 // drawn from the system's card deck. The deck is read on the first drawing;
@@ -29,5 +29,5 @@ private:
     int m_number;
     QString m_suit;
     // The art at the width of the turn in progress; empty at rest.
-    QPixmap m_squeezed;
+    QImage m_squeezed;
 };

@@ -222,7 +222,7 @@ TEST_F(CardTest, ATurningCardIsDrawnSqueezedAboutItsCentreLine)
     Card *c = card("#KS");
     QGraphicsScene scene;
     scene.addItem(table);
-    const QImage face = CardDeckArt::instance().pixmap(CardDeckArt::faceElementId(13, QStringLiteral("Spade"))).toImage();
+    const QImage face = CardDeckArt::instance().image(CardDeckArt::faceElementId(13, QStringLiteral("Spade"))).copy();
     struct Turn
     {
         qreal degrees;

@@ -4,13 +4,29 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace {
+const char *const SUITS[] = {"heart", "diamond", "club", "spade"};
+constexpr int RANKS = 13;
+// The faces, then the back.
+constexpr int PLACES = RANKS * 4 + 1;
+} // namespace
+
 CardDeckArt &CardDeckArt::instance()
 {
     static CardDeckArt art;
     return art;
 }
 
-CardDeckArt::CardDeckArt() = default;
+CardDeckArt::CardDeckArt()
+{
+    int place = 0;
+    for (const char *suit : SUITS) {
+        for (int number = 1; number <= RANKS; ++number)
+            m_places.insert(faceElementId(number, QString::fromLatin1(suit)), place++);
+    }
+    m_places.insert(backElementId(), place);
+}
+
 CardDeckArt::~CardDeckArt() = default;
 
 QString CardDeckArt::decksDirectory()
@@ -32,7 +48,7 @@ void CardDeckArt::setDeck(const QString &deckName)
     m_deckName = deckName;
     m_loaded = false;
     m_renderer.reset();
-    m_cache.clear();
+    m_strips.clear();
 }
 
 void CardDeckArt::load()
@@ -56,21 +72,46 @@ bool CardDeckArt::isAvailable()
     return m_renderer != nullptr;
 }
 
-QPixmap CardDeckArt::pixmap(const QString &elementId, qreal devicePixelRatio)
+int CardDeckArt::placeOf(const QString &elementId) const
 {
-    const QString key = elementId + QLatin1Char('@') + QString::number(devicePixelRatio);
-    if (auto found = m_cache.constFind(key); found != m_cache.constEnd())
-        return found.value();
+    return m_places.value(elementId, -1);
+}
+
+CardDeckArt::Strip &CardDeckArt::stripFor(qreal devicePixelRatio)
+{
+    Strip &strip = m_strips[devicePixelRatio];
+    if (strip.image.isNull()) {
+        // Set aside whole and left unwritten: a place takes memory once it is drawn.
+        strip.image = QImage(QSize(CARD_WIDTH, CARD_HEIGHT * PLACES) * devicePixelRatio,
+                             QImage::Format_ARGB32_Premultiplied);
+        strip.drawn.assign(PLACES, false);
+    }
+    return strip;
+}
+
+QImage CardDeckArt::image(const QString &elementId, qreal devicePixelRatio)
+{
+    const int place = placeOf(elementId);
     load();
-    if (!m_renderer || !m_renderer->elementExists(elementId))
+    if (place < 0 || !m_renderer || !m_renderer->elementExists(elementId))
         return {};
-    QPixmap pixmap(QSize(CARD_WIDTH, CARD_HEIGHT) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    m_renderer->render(&painter, elementId, QRectF(0, 0, CARD_WIDTH, CARD_HEIGHT));
-    painter.end();
-    m_cache.insert(key, pixmap);
-    return pixmap;
+    Strip &strip = stripFor(devicePixelRatio);
+    const QRect pixels(QPoint(0, qRound(CARD_HEIGHT * devicePixelRatio) * place),
+                       QSize(CARD_WIDTH, CARD_HEIGHT) * devicePixelRatio);
+    if (!strip.drawn[size_t(place)]) {
+        strip.drawn[size_t(place)] = true;
+        QPainter art(&strip.image);
+        art.setCompositionMode(QPainter::CompositionMode_Source);
+        art.fillRect(pixels, Qt::transparent);
+        art.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        art.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        art.setClipRect(pixels);
+        m_renderer->render(&art, elementId, QRectF(pixels));
+    }
+    // A view of the strip's rows, not a copy.
+    const QImage &whole = strip.image;
+    QImage view(whole.constBits() + qsizetype(pixels.y()) * whole.bytesPerLine(), pixels.width(), pixels.height(),
+                whole.bytesPerLine(), whole.format());
+    view.setDevicePixelRatio(devicePixelRatio);
+    return view;
 }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QHash>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QSvgRenderer;
 
 // Card faces and the back from the system's SVG card decks
 // (/usr/share/carddecks/<deck>/*.svgz), drawn at CARD_WIDTH by CARD_HEIGHT.
-// The deck is parsed when a card is first drawn, not before.
+// The deck is parsed when a card is first drawn, not before. Each element is
+// drawn up once into its own place of one strip per device pixel ratio, a
+// single block of memory set aside for the whole deck: what the deck's art
+// holds does not grow scattered among each game's cards, and only the places
+// drawn so far take memory.
 class CardDeckArt
 {
 public:
@@ -24,26 +29,38 @@ public:
     static QString faceElementId(int number, const QString &suit);
     static QString backElementId() { return QStringLiteral("back"); }
 
-    // The element drawn at the card's size for the device pixel ratio; a null
-    // pixmap when no deck could be read (the card then draws a plain face).
-    QPixmap pixmap(const QString &elementId, qreal devicePixelRatio = 1);
+    // The element at the card's size for the device pixel ratio: an image over
+    // its place in the strip, drawn there at its first showing, and valid until
+    // the deck changes; a null image when no deck could be read or it has no
+    // such element (the card then draws a plain face).
+    QImage image(const QString &elementId, qreal devicePixelRatio = 1);
 
     bool isAvailable();
     QString deckFile() const { return m_deckFile; }
 
-    // Picks another deck directory under the system's decks; the cache is dropped.
+    // Picks another deck directory under the system's decks; what was drawn is dropped.
     void setDeck(const QString &deckName);
 
     static QString decksDirectory();
 
 private:
+    struct Strip
+    {
+        QImage image;
+        std::vector<bool> drawn;
+    };
+
     CardDeckArt();
     ~CardDeckArt();
     void load();
+    // The element's place in the strips, or -1.
+    int placeOf(const QString &elementId) const;
+    Strip &stripFor(qreal devicePixelRatio);
 
     QString m_deckName = DEFAULT_DECK;
     QString m_deckFile;
     bool m_loaded = false;
     std::unique_ptr<QSvgRenderer> m_renderer;
-    QHash<QString, QPixmap> m_cache;
+    QHash<QString, int> m_places;
+    QHash<qreal, Strip> m_strips;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 
@@ -14,4 +15,5 @@ namespace PixmapBands {
 constexpr int ROWS = 64; // device pixels
 
 void draw(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap);
+void draw(QPainter *painter, const QPointF &topLeft, const QImage &image);
 } // namespace PixmapBands

@@ -21,7 +21,9 @@ QPixmap rows(int width, int height, qreal ratio)
     return pixmap;
 }
 
-QImage paintedWith(const QPixmap &pixmap, bool inBands)
+enum class Drawn { Whole, InBands, ImageInBands };
+
+QImage paintedWith(const QPixmap &pixmap, Drawn drawn)
 {
     QImage target(120, 180, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(pixmap.devicePixelRatio());
@@ -30,10 +32,15 @@ QImage paintedWith(const QPixmap &pixmap, bool inBands)
     // What a frame with changes in two places paints under: a clip of several rectangles.
     painter.setClipRegion(QRegion(0, 0, 120, 40) + QRegion(10, 60, 30, 100));
     const QPointF at(3, 5);
-    if (inBands)
+    if (drawn == Drawn::InBands) {
         PixmapBands::draw(&painter, at, pixmap);
-    else
+    } else if (drawn == Drawn::ImageInBands) {
+        QImage image = pixmap.toImage();
+        image.setDevicePixelRatio(pixmap.devicePixelRatio());
+        PixmapBands::draw(&painter, at, image);
+    } else {
         painter.drawPixmap(at, pixmap);
+    }
     return target;
 }
 
@@ -48,7 +55,9 @@ TEST(PixmapBandsTest, BandsDrawThePixmapAsOneDrawingWould)
                          Case{194, 2}, Case{129, 2}}) {
         SCOPED_TRACE(QStringLiteral("%1 rows at %2").arg(c.height).arg(c.ratio).toStdString());
         const QPixmap pixmap = rows(71, c.height, c.ratio);
-        EXPECT_EQ(paintedWith(pixmap, true), paintedWith(pixmap, false));
+        const QImage whole = paintedWith(pixmap, Drawn::Whole);
+        EXPECT_EQ(paintedWith(pixmap, Drawn::InBands), whole);
+        EXPECT_EQ(paintedWith(pixmap, Drawn::ImageInBands), whole);
     }
 }
 
