@@ -1,11 +1,9 @@
 #include "panels/IconButton.h"
 
-#include <QSvgRenderer>
 
 IconButton::IconButton(const QString &assetName, QGraphicsItem *parent)
     : ButtonClip(parent), m_asset(AssetRegister::instance().svg(assetName))
 {
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     if (m_asset)
         setFrames(m_asset->frameCount(), m_asset->labels);
 }
@@ -18,5 +16,5 @@ QRectF IconButton::contentRect() const
 void IconButton::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (m_asset)
-        m_asset->frame(currentFrame() - 1)->render(painter, boundingRect());
+        m_asset->drawFrame(painter, currentFrame() - 1, boundingRect(), scale());
 }

@@ -1,5 +1,6 @@
 #include "library/display/AssetRegister.h"
 
+#include "library/display/SharedPicture.h"
 #include "library/display/SvgClip.h"
 
 #include <QDomDocument>
@@ -80,6 +81,16 @@ QSvgRenderer *AssetRegister::SvgAsset::frame(int index) const
     }
     made = std::make_unique<QSvgRenderer>(document.toByteArray());
     return made.get();
+}
+
+void AssetRegister::SvgAsset::drawFrame(QPainter *painter, int index, const QRectF &area, qreal ownScale) const
+{
+    QSvgRenderer *drawing = frame(index);
+    if (!drawing)
+        return;
+    const QString key = QStringLiteral("SvgAsset:%1:%2").arg(quintptr(this)).arg(index);
+    SharedPicture::draw(painter, area, ownScale, key,
+                        [drawing](QPainter &picture, const QRectF &inside) { drawing->render(&picture, inside); });
 }
 
 const AssetRegister::SvgAsset *AssetRegister::svg(const QString &name) const

@@ -11,6 +11,8 @@
 #include <vector>
 
 class AdvancedClip;
+class QPainter;
+class QRectF;
 class QSvgRenderer;
 
 // Makes visual assets by name. A name is either registered with a builder
@@ -34,6 +36,9 @@ public:
         // The drawing of a frame, from 0, made the first time it is asked for:
         // a frame that never shows (a hover look in the mobile edition) is never parsed.
         QSvgRenderer *frame(int index) const;
+        // Draws a frame into an item's area from the picture of it that every
+        // item of that size shares; `ownScale` is the item's own scale.
+        void drawFrame(QPainter *painter, int index, const QRectF &area, qreal ownScale) const;
 
         QByteArray source;
         bool hasFrameGroups = false;

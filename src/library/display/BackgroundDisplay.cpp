@@ -1,8 +1,9 @@
 #include "library/display/BackgroundDisplay.h"
 
+#include "library/display/SharedPicture.h"
+
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
@@ -54,28 +55,6 @@ void paintTheme(QPainter &painter, const QRectF &area, int frame)
     painter.fillRect(area, QBrush(weaveTile()));
 }
 
-// The theme drawn at a size once, and shared by every backdrop of that size
-// (the menu's, the preloader's, the table's and the strips that show a piece
-// of one): one window-sized picture where each kept its own.
-QPixmap themeArt(int frame, const QSizeF &size, qreal ratio)
-{
-    const QSize pixels = (size * ratio).toSize();
-    const QString key = QStringLiteral("BackgroundDisplay:%1:%2x%3@%4")
-                            .arg(frame)
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(ratio);
-    QPixmap art;
-    if (QPixmapCache::find(key, &art))
-        return art;
-    art = QPixmap(pixels);
-    art.setDevicePixelRatio(ratio);
-    QPainter painter(&art);
-    paintTheme(painter, QRectF(QPointF(0, 0), size), frame);
-    painter.end();
-    QPixmapCache::insert(key, art);
-    return art;
-}
 } // namespace
 
 const QStringList &BackgroundDisplay::themes()
@@ -92,10 +71,8 @@ BackgroundDisplay::BackgroundDisplay(QGraphicsItem *parent) : AdvancedClip(paren
 
 void BackgroundDisplay::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QRectF area = boundingRect();
-    if (area.isEmpty())
-        return;
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
-    const QPixmap art = themeArt(currentFrame(), area.size(), ratio);
-    painter->drawPixmap(area, art, QRectF(art.rect()));
+    const int frame = currentFrame();
+    SharedPicture::draw(
+        painter, boundingRect(), scale(), QStringLiteral("BackgroundDisplay:%1").arg(frame),
+        [frame](QPainter &drawing, const QRectF &area) { paintTheme(drawing, area, frame); }, true);
 }

@@ -1,12 +1,9 @@
 #include "library/display/SvgClip.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
 
 SvgClip::SvgClip(const QString &assetName, QGraphicsItem *parent)
     : AdvancedClip(parent), m_assetName(assetName), m_asset(AssetRegister::instance().svg(assetName))
 {
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     if (m_asset)
         setFrames(m_asset->frameCount(), m_asset->labels);
 }
@@ -20,5 +17,5 @@ void SvgClip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 {
     if (!m_asset)
         return;
-    m_asset->frame(currentFrame() - 1)->render(painter, boundingRect());
+    m_asset->drawFrame(painter, currentFrame() - 1, boundingRect(), scale());
 }
