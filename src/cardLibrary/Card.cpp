@@ -126,8 +126,9 @@ void Card::onFlipTimer()
     m_flipTimer->stop();
     m_flipping = false;
     m_flipView->setRotationY(std::fmod(m_flipTarget, 360));
-    relayOutPile(false);
+    // No longer counted as moving, the card is placed where its pile lays it, not only aimed there.
     countAnimation(false);
+    relayOutPile(false);
     emit finishedMoving(this);
 }
 
@@ -185,6 +186,22 @@ bool Card::moveCardToPosition(qreal x, qreal y, bool truncate, bool movedWithUnd
     if (playSound)
         playMoveSound();
     return arrived && !dispatch;
+}
+
+void Card::finishAnimations()
+{
+    if (!moving())
+        return;
+    if (flipping()) {
+        m_flipTimer->stop();
+        m_flipping = false;
+        m_flipView->setRotationY(std::fmod(m_flipTarget, 360));
+        countAnimation(false);
+    }
+    stopMoveTimer();
+    setPos(finalX, finalY);
+    relayOutPile(true);
+    emit finishedMoving(this);
 }
 
 void Card::onMoveTimer()

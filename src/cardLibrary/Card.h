@@ -66,6 +66,10 @@ public:
     bool moveCardToPosition(qreal x, qreal y, bool truncate = true, bool movedWithUndo = false,
                             bool dispatch = true, bool playSound = true);
     void dispatchFinishedMoving() { emit finishedMoving(this); }
+    // Ends a running move and flip at once, as if both had run their course:
+    // the card rests at its target with its new side up, its pile is laid out
+    // and one finishedMoving goes out. A card at rest is left alone.
+    void finishAnimations();
 
     void showHighlight();
     void showSelectedHighlight();

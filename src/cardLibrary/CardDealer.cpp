@@ -2,6 +2,7 @@
 
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
+#include "cardLibrary/FoundationMoves.h"
 #include "cardLibrary/Placeholder.h"
 #include "library/collections/ArrayCollection.h"
 #include "library/utils/Timer.h"
@@ -103,6 +104,7 @@ void CardDealer::continueOrEnd(bool over)
     if (over) {
         m_runInProgress = false;
         e.addTimer->stop();
+        e.m_foundationMoves->afterRun();
         // The run is whole now; with animations its last landing tests it.
         if (Card::NUMBER_OF_CARDS_MOVING() == 0)
             e.requestOutcomeTest();
@@ -154,6 +156,7 @@ void CardDealer::readdStep()
 void CardDealer::startReadd(bool newStep)
 {
     CardEngine &e = m_engine;
+    e.dropPendingChoice();
     if (newStep)
         e.clearUndoArray();
     e.currentColumnNumber = 0;
@@ -180,6 +183,7 @@ void CardDealer::dealFromStock()
         if (!waste || (e.cannotDealCardsIfDiscardPileIsNotClear && !waste->getPlaceholder(0).isEmpty()))
             return;
         CardEngine::ActionScope deal(e);
+        FoundationMoves::Hold wholeDeal(*e.m_foundationMoves);
         e.clearUndoArray();
         waste->realignAllCardsOnStack();
         for (int i = 0; i < e.numberOfCardsToDeal && !stock->getPlaceholder(0).isEmpty(); ++i) {
@@ -246,6 +250,7 @@ void CardDealer::redeal(const PointerEvent &event, Line *source, int pile)
     if (!slot)
         return;
     CardEngine::ActionScope turnBack(e);
+    FoundationMoves::Hold wholeRedeal(*e.m_foundationMoves);
     beginRedeal(event, slot);
     Line *stock = e.turnoverPile;
     stock->updateInfo(0); // also when the pile turned back is empty

@@ -34,6 +34,7 @@ public:
     void takeOffStock(Card *card, bool record);
     // Without animations the next step follows at once; a run that is over stops the timer.
     void continueOrEnd(bool over);
+    // A gathering or a dealing-out is under way; automatic moves wait for its end.
     bool runInProgress() const { return m_runInProgress; }
 
 private:

@@ -7,12 +7,15 @@
 #include "cardLibrary/LossSearch.h"
 #include "cardLibrary/Placeholder.h"
 #include "cardLibrary/PlayerMoves.h"
+#include "cardLibrary/TableSettler.h"
 #include "cardLibrary/UndoReplay.h"
+#include "library/display/ButtonClip.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/Timer.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -30,7 +33,7 @@ bool isMobile()
 CardEngine::CardEngine(QGraphicsItem *parent)
     : AdvancedClip(parent), m_dealer(std::make_unique<CardDealer>(*this)),
       m_player(std::make_unique<PlayerMoves>(*this)), m_foundationMoves(std::make_unique<FoundationMoves>(*this)),
-      m_undo(std::make_unique<UndoReplay>(*this))
+      m_undo(std::make_unique<UndoReplay>(*this)), m_settler(std::make_unique<TableSettler>(*this))
 {
     setFlag(QGraphicsItem::ItemHasNoContents);
     moveTimer = new Timer(MOVE_TIMER_DELAY, 0, this);
@@ -121,12 +124,41 @@ void CardEngine::unpause()
         checkIfWonAndStop();
 }
 
+void CardEngine::settleBeforeAction(bool endsDrag)
+{
+    if (endsDrag)
+        m_player->abandonDrag();
+    m_settler->settle();
+}
+
+void CardEngine::dropPendingChoice()
+{
+    if (!previouslySelectedCards)
+        return;
+    removeHighlightFromPreviouslySelectedCards();
+    previouslySelectedCards.reset();
+}
+
 void CardEngine::undo(bool countMove)
+{
+    settleBeforeAction(true);
+    dropPendingChoice();
+    undoStep(countMove);
+}
+
+void CardEngine::redo(bool countMove)
+{
+    settleBeforeAction(true);
+    dropPendingChoice();
+    redoStep(countMove);
+}
+
+void CardEngine::undoStep(bool countMove)
 {
     m_undo->undo(countMove);
 }
 
-void CardEngine::redo(bool countMove)
+void CardEngine::redoStep(bool countMove)
 {
     m_undo->redo(countMove);
 }
@@ -138,10 +170,18 @@ void CardEngine::clearUndoArray(bool countMove)
 
 void CardEngine::addAnyCardsPossibleToFinalSlots(bool newStep)
 {
+    settleBeforeAction(true);
+    dropPendingChoice();
     m_foundationMoves->pass(newStep);
 }
 
 void CardEngine::onCardMouseUp(const PointerEvent &event)
+{
+    settleBeforeAction(false);
+    cardReleased(event);
+}
+
+void CardEngine::cardReleased(const PointerEvent &event)
 {
     m_player->release(event);
 }
@@ -593,6 +633,7 @@ void CardEngine::addCardsFromTurnoverPileToEachColumn(bool newStep)
 
 void CardEngine::runAddSteps(const QString &mode)
 {
+    dropPendingChoice();
     addMode = mode;
     if (showAnimations) {
         addTimer->start();
@@ -651,12 +692,24 @@ void CardEngine::onCardMouseOut(const PointerEvent &event)
 
 void CardEngine::onCardMouseDown(const PointerEvent &event)
 {
-    m_player->press(event);
+    m_player->press(settledPress(event));
 }
 
 void CardEngine::onCardDoubleClick(const PointerEvent &event)
 {
-    m_player->doubleClick(event);
+    m_player->doubleClick(settledPress(event));
+}
+
+PointerEvent CardEngine::settledPress(const PointerEvent &event)
+{
+    auto *card = qobject_cast<Card *>(event.target);
+    const QPointF before = card ? card->scenePos() : QPointF();
+    settleBeforeAction(false);
+    // A card pressed in flight is held at the point where it was pressed, wherever it landed.
+    PointerEvent press = event;
+    if (card)
+        press.scenePos += card->scenePos() - before;
+    return press;
 }
 
 void CardEngine::onPointerMove(const PointerEvent &event)
@@ -672,6 +725,7 @@ void CardEngine::tryToMouseOut(const PointerEvent &event)
 
 void CardEngine::onAnyPlaceholderPressed(const PointerEvent &event)
 {
+    settleBeforeAction(false);
     m_player->slotPressed(event);
 }
 
@@ -692,6 +746,7 @@ void CardEngine::onTurnoverPileMouseOver(const PointerEvent &event)
 
 void CardEngine::onTurnoverPilePressed(const PointerEvent &event)
 {
+    settleBeforeAction(false);
     if (isMobile())
         onTurnoverPileMouseOver(event); // a tap does what hovering does elsewhere
     updateTurnoverPile(event);
@@ -722,6 +777,22 @@ void CardEngine::tryToMovePreviouslySelectedCards()
 void CardEngine::removeHighlightFromPreviouslySelectedCards()
 {
     m_player->endSelectionGlow();
+}
+
+void CardEngine::connectAction(ButtonClip *button, std::function<void()> action)
+{
+    connect(button, &ButtonClip::clicked, this, [this, action = std::move(action)] {
+        settleBeforeAction(true);
+        action();
+    });
+}
+
+void CardEngine::connectAction(Placeholder *slot, std::function<void(const PointerEvent &)> action)
+{
+    connect(slot, &Placeholder::clicked, this, [this, action = std::move(action)](const PointerEvent &event) {
+        settleBeforeAction(false);
+        action(event);
+    });
 }
 
 // --- automatic moves -----------------------------------------------------------
@@ -777,7 +848,10 @@ void CardEngine::requestOutcomeTest()
 void CardEngine::runOutcomeTestNow()
 {
     m_outcomeTestWanted = false;
-    checkIfWonAndStop();
+    // While the move's cards fly, the last landing tests the table: after the
+    // automatic moves the landings set off, as without animations.
+    if (Card::NUMBER_OF_CARDS_MOVING() == 0)
+        checkIfWonAndStop();
 }
 
 CardEngine::ActionScope::ActionScope(CardEngine &engine) : m_engine(engine)
@@ -795,19 +869,44 @@ void CardEngine::checkIfWonAndStop()
 {
     if (m_dropped)
         return;
+    if (m_testing) {
+        // A landing of the rules' fills, without animations: the table is tested
+        // again once this test is over, as the fill's landing would test it later.
+        m_testAgain = true;
+        return;
+    }
+    QScopedValueRollback<bool> testing(m_testing, true);
+    do {
+        m_testAgain = false;
+        testOutcome();
+    } while (m_testAgain && !m_won && !m_dropped);
+}
+
+void CardEngine::testOutcome()
+{
     checkScore();
     if (!m_allowInteraction || m_won) {
         m_outcomeTestMissed = !m_won;
         return;
     }
     m_outcomeTestMissed = false;
-    if (checkIfWon()) {
+    bool won = false;
+    {
+        // The cards a fill lays go up once the whole fill lies, as when they land later.
+        FoundationMoves::Hold fill(*m_foundationMoves);
+        won = checkIfWon();
+    }
+    if (m_testAgain)
+        checkScore(); // the rules' fill has moved cards since the count
+
+    if (won) {
         if (m_won)
             return; // a landing inside checkIfWon already announced it
         m_won = true;
         m_clockTimer->stop();
         m_allowInteraction = false;
         m_player->abandonDrag();
+        dropPendingChoice(); // it would move cards off a finished table
         undoArray.clear();
         undoNumber = -1;
         if (playSounds)

@@ -14,16 +14,19 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 
+class ButtonClip;
 class Card;
 class CardDealer;
 class FoundationMoves;
 class LossSearch;
 class Placeholder;
 class PlayerMoves;
+class TableSettler;
 class Timer;
 class UndoReplay;
 
@@ -63,16 +66,19 @@ public:
     explicit CardEngine(QGraphicsItem *parent = nullptr);
     ~CardEngine() override;
 
-    // What the game screen uses.
+    // What the game screen uses. Undo, redo, the finish command and the pointer
+    // handlers below are the player's actions: each first brings the table to
+    // rest (TableSettler), so that however fast the player is, the action meets
+    // the table it would meet had every card landed, then acts through the hooks.
     void setup(bool withDeck = true);
     void dealCards();
     void clearStage();
     void pause();
     void unpause();
-    virtual void undo(bool countMove = true);
-    virtual void redo(bool countMove = true);
+    void undo(bool countMove = true);
+    void redo(bool countMove = true);
     void addAnyCardsPossibleToFinalSlots(bool newStep = false);
-    virtual void onCardMouseUp(const PointerEvent &event);
+    void onCardMouseUp(const PointerEvent &event);
     virtual void setSize(qreal width, qreal height);
     void toggleTruncation();
 
@@ -250,6 +256,10 @@ protected:
 
     // Input helpers the rules classes use.
     void removeHighlightFromPreviouslySelectedCards();
+    // A control of the rules class's own (a button, a slot of no line) is an
+    // action of the player like any other: the table comes to rest before it acts.
+    void connectAction(ButtonClip *button, std::function<void()> action);
+    void connectAction(Placeholder *slot, std::function<void(const PointerEvent &)> action);
     // The redeal of a press on the stock's slot (updateTurnoverPile), turning back
     // the given pile, top card first, instead of the waste.
     void turnBackOntoStock(const PointerEvent &event, Line *source, int pile);
@@ -264,7 +274,8 @@ protected:
     // The win and loss test after a move, run at once, or once at the end of
     // the action in progress so that it never sees a half-done action.
     void requestOutcomeTest();
-    // A whole move stands (a drop): test now, and drop any test its landings asked for.
+    // A whole move stands (a drop): test now, or at the last landing while its
+    // cards fly, and drop any test its landings asked for.
     void runOutcomeTestNow();
 
     // Marks one whole action (a drop, a stock deal, a gather, a chain of
@@ -327,6 +338,10 @@ protected:
     virtual bool cardInColumnMouseUp() { return true; }
     virtual bool cardInTemporarySlotMouseUp() { return true; }
     virtual void addCardsFromTurnoverPileToEachColumn(bool newStep = true);
+    // Undo and redo of one step, and the release of a press, once the table is at rest.
+    virtual void undoStep(bool countMove);
+    virtual void redoStep(bool countMove);
+    virtual void cardReleased(const PointerEvent &event);
     // Sets addMode and runs its steps: on the deal timer when animating, else
     // every step at once as one action.
     void runAddSteps(const QString &mode);
@@ -345,6 +360,7 @@ private:
     friend class FoundationMoves;
     friend class LossSearch;
     friend class PlayerMoves;
+    friend class TableSettler;
     friend class UndoReplay;
     friend class TableDriver;
 
@@ -358,12 +374,22 @@ private:
     QString turnoverPileInfo(Line *line, int pile) const;
     void stopEverything();
     void setLost(bool lost);
+    // One round of checkIfWonAndStop: the score, then the win or the loss.
+    void testOutcome();
+    // The start of every action of the player: a drag in hand ends first unless
+    // the action is the pointer's own, then the table comes to rest.
+    void settleBeforeAction(bool endsDrag);
+    // Undo, redo, the finish command, a timed run and a win end a two-click choice.
+    void dropPendingChoice();
+    // A card's press once the table is at rest, at the same point of the card.
+    PointerEvent settledPress(const PointerEvent &event);
 
     ResourceImporter m_resources;
     std::unique_ptr<CardDealer> m_dealer;
     std::unique_ptr<PlayerMoves> m_player;
     std::unique_ptr<FoundationMoves> m_foundationMoves;
     std::unique_ptr<UndoReplay> m_undo;
+    std::unique_ptr<TableSettler> m_settler;
     Timer *m_clockTimer = nullptr;
     bool m_allowInteraction = false;
     bool m_showPlaceholderNumbers = true;
@@ -375,6 +401,8 @@ private:
     qreal m_topDepth = 0;
     int m_actionDepth = 0;
     bool m_outcomeTestWanted = false;
+    bool m_testing = false;
+    bool m_testAgain = false;
     // A test came while the table took no input (paused); unpause runs it.
     bool m_outcomeTestMissed = false;
 };

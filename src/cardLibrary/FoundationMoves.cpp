@@ -2,21 +2,63 @@
 
 #include "GlobalVars.h"
 #include "cardLibrary/Card.h"
+#include "cardLibrary/CardDealer.h"
 #include "cardLibrary/CardEngine.h"
 #include "cardLibrary/PlayerMoves.h"
 #include "cardLibrary/UndoReplay.h"
 #include "library/utils/Timer.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
 using Line = LineOfCardPlaceholders;
 using Cards = ListHead<Card *>;
 
+FoundationMoves::Hold::~Hold()
+{
+    --m_moves.m_holds;
+    m_moves.afterHold();
+}
+
+bool FoundationMoves::held() const
+{
+    return m_holds > 0 || m_engine.m_dealer->runInProgress()
+           || (m_awaitingLandings && Card::NUMBER_OF_CARDS_MOVING() > 0);
+}
+
+void FoundationMoves::afterHold()
+{
+    if (held())
+        return;
+    // With animations the cards placed under the hold still fly: the pass waits
+    // for the last of them, so that it sees the whole layout, as without.
+    if (Card::NUMBER_OF_CARDS_MOVING() > 0) {
+        m_awaitingLandings = true;
+        return;
+    }
+    if (std::exchange(m_passDue, false))
+        pass(false);
+}
+
+void FoundationMoves::afterRun()
+{
+    CardEngine &e = m_engine;
+    if (e.moveCardsToFinalSlotsAutomatically && e.moves > 0)
+        m_passDue = true;
+    afterHold();
+}
+
 void FoundationMoves::pass(bool newStep)
 {
     CardEngine &e = m_engine;
     if (e.m_won || e.m_dropped || e.finalSlots->numberOfLines() == 0)
         return;
+    if (held()) {
+        m_passDue = true;
+        return;
+    }
+    m_passDue = false;
     CardEngine::ActionScope chain(e);
     if (m_passDepth++ == 0)
         m_sentThisPass.clear();
@@ -30,13 +72,14 @@ void FoundationMoves::pass(bool newStep)
     }
     if (Line *waste = e.discardPile)
         tryToSend(waste->getPlaceholder(0).tailItem(), newStep, false);
-    --m_passDepth;
+    if (--m_passDepth == 0)
+        landInTurn();
 }
 
 bool FoundationMoves::tryToSend(Card *card, bool &newStep, bool faceUpOnly)
 {
     CardEngine &e = m_engine;
-    if (!card || card->moving() || (faceUpOnly && card->showingBack()) || e.m_won)
+    if (!card || inFlight(card) || (faceUpOnly && card->showingBack()) || e.m_won)
         return false;
     if (card->lineOfPlaceholders == e.finalSlots
         || std::find(m_sentThisPass.begin(), m_sentThisPass.end(), card) != m_sentThisPass.end())
@@ -44,7 +87,7 @@ bool FoundationMoves::tryToSend(Card *card, bool &newStep, bool faceUpOnly)
     Line *foundation = e.finalSlots->canCardBeAddedToAnyPlaceholder(Cards(card));
     if (!foundation)
         return false;
-    if (Card *top = foundation->getPlaceholder(0).tailItem(); top && top->moving())
+    if (inFlight(foundation->getPlaceholder(0).tailItem()))
         return false;
     if (!e.checkIfOtherFinalSlotsContainEnoughCards(card))
         return false;
@@ -63,10 +106,19 @@ void FoundationMoves::send(Card *card, Line *foundation, bool newStep)
         e.clearUndoArray(newStep);
     }
     card->movedToFinalSlotAutomatically = true;
-    card->placeholders->removeCardFromCurrentPosition(card);
+    Line *source = card->placeholders;
+    const int pile = card->currentPlaceholderNumber;
+    source->removeCardFromCurrentPosition(card);
+    // A card the send turns up carries the chain on when its flip ends: without
+    // animations it is face up at once for the next pass.
+    if (Card *uncovered = source->getPlaceholder(pile).tailItem(); uncovered && uncovered->flipping())
+        m_turnedUpByChain.insert(uncovered);
     e.moveCardToFrontOfView(card);
-    foundation->addCard(card, 0, false, -1, false, true);
+    // Counted before it lands, as with animations: without them the landing
+    // comes inside the add, and the first move of a game must already count
+    // there for the card to carry the chain on.
     e.increaseMoves();
+    foundation->addCard(card, 0, false, -1, false, true);
 }
 
 void FoundationMoves::cardStoppedMoving(Card *card)
@@ -74,13 +126,50 @@ void FoundationMoves::cardStoppedMoving(Card *card)
     CardEngine &e = m_engine;
     if (e.m_dropped)
         return;
-    if (e.moves > 0 && (card->movedToFinalSlotAutomatically || e.moveCardsToFinalSlotsAutomatically)
-        && !card->movedWithUndo) {
-        card->movedToFinalSlotAutomatically = false;
-        pass(false);
+    if (m_passDepth > 0 && !e.showAnimations && card->movedToFinalSlotAutomatically) {
+        // Without animations a card lands inside the pass that sent it. It is
+        // handled, as with animations, once the pass is over and after the cards
+        // sent before it: the chain goes up in the same waves either way.
+        m_inFlight.push_back(card);
+        return;
     }
+    landed(card);
+}
+
+void FoundationMoves::landInTurn()
+{
+    if (m_landingInTurn)
+        return;
+    QScopedValueRollback<bool> landing(m_landingInTurn, true);
+    while (!m_inFlight.empty()) {
+        Card *card = m_inFlight.front();
+        m_inFlight.pop_front();
+        landed(card);
+    }
+}
+
+bool FoundationMoves::inFlight(const Card *card) const
+{
+    return card && (card->moving() || std::find(m_inFlight.begin(), m_inFlight.end(), card) != m_inFlight.end());
+}
+
+void FoundationMoves::landed(Card *card)
+{
+    CardEngine &e = m_engine;
+    if (e.m_dropped)
+        return;
+    // The mark carries one landing only, whether or not that landing sends more.
+    const bool sent = std::exchange(card->movedToFinalSlotAutomatically, false);
+    const bool uncovered = m_turnedUpByChain.erase(card) > 0;
+    if (e.moves > 0 && (sent || uncovered || e.moveCardsToFinalSlotsAutomatically) && !card->movedWithUndo)
+        pass(false);
     if (Card::NUMBER_OF_CARDS_MOVING() > 0)
         return;
+    if (std::exchange(m_awaitingLandings, false)) {
+        afterHold();
+        if (Card::NUMBER_OF_CARDS_MOVING() > 0)
+            return;
+    }
     if (GlobalVars::VERSION != GlobalVars::MOBILE_VERSION)
         e.m_player->restoreHover();
     if (e.m_undo->applying())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <set>
 #include <vector>
 
 class Card;
@@ -19,6 +21,27 @@ public:
 
     void pass(bool newStep);
     void cardStoppedMoving(Card *card);
+
+    // While held (a deal of several cards from the stock, a redeal, the rules'
+    // fills in the outcome test, a timed run that deals or gathers), automatic
+    // moves wait: a pass asked for meanwhile runs once, when the hold ends. So
+    // the cards go up from the whole new layout, as they do when the cards land
+    // one by one with animations, not from each half-made one without.
+    class Hold
+    {
+    public:
+        explicit Hold(FoundationMoves &moves) : m_moves(moves) { ++m_moves.m_holds; }
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        FoundationMoves &m_moves;
+    };
+    bool held() const;
+    // A timed run has ended: what it held back goes now, and in automatic mode
+    // the new layout goes up where it may.
+    void afterRun();
     bool safeToSend(Card *card) const;
     bool competitorsOutnumberFoundations(Card *card) const;
     void moveFinishedSuitHome();
@@ -32,8 +55,24 @@ private:
     bool nearTheEnd(const Card *top) const;
     int matchingExposedCards(const Card *card) const;
 
+    void afterHold();
+    // A card's landing: the next pass of the chain, the hover glow, the outcome test.
+    void landed(Card *card);
+    void landInTurn();
+    bool inFlight(const Card *card) const;
+
     CardEngine &m_engine;
     int m_passDepth = 0;
+    int m_holds = 0;
+    bool m_passDue = false;
+    // Without animations: the cards a pass sent, in the order it sent them, whose
+    // landing waits for the end of the pass.
+    std::deque<Card *> m_inFlight;
+    bool m_landingInTurn = false;
+    // A hold ended while its cards still flew: automatic moves wait for the last landing.
+    bool m_awaitingLandings = false;
+    // Cards a send turned face up, whose flip's end carries the chain on.
+    std::set<Card *> m_turnedUpByChain;
     // Cards sent by the pass in progress (and the passes it sets off), never sent twice.
     std::vector<Card *> m_sentThisPass;
 };

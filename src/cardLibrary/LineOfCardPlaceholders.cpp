@@ -523,8 +523,11 @@ void LineOfCardPlaceholders::showHidePlaceholderNumbers(bool show)
 void LineOfCardPlaceholders::turnoverCard(Card *card, bool record)
 {
     card->turnover();
-    if (record)
-        addCardToUndoArray(card, UndoCard::TURNOVER);
+    if (!record)
+        return;
+    // A recorded flip is the player's action, not an undo's: its end may send the card home.
+    card->movedWithUndo = false;
+    addCardToUndoArray(card, UndoCard::TURNOVER);
 }
 
 UndoCard *LineOfCardPlaceholders::addCardToUndoArray(Card *card, const QString &action, int positionInList)
@@ -718,17 +721,38 @@ int LineOfCardPlaceholders::getPlaceholderNumber(const Card *card) const
     const bool fannedAlong = horizontal ? (stackDirection == RIGHT || stackDirection == LEFT)
                                         : (stackDirection == UP || stackDirection == DOWN);
     const int last = std::max(0, numberOfPlaceholders - 1);
-    int index;
-    if (fannedAlong) {
-        index = static_cast<int>(std::floor(delta / pitch));
-        const qreal nextOrigin = (horizontal ? x() : y()) + (index + 1) * pitch;
-        if (index < last && (horizontal ? card->x() : card->y()) > nextOrigin)
-            index = static_cast<int>(std::ceil(delta / pitch));
-    } else {
-        index = static_cast<int>(std::abs(std::fmod(delta, pitch)) > pitch / 2 ? std::ceil(delta / pitch)
-                                                                             : std::floor(delta / pitch));
+    const int nearest = static_cast<int>(std::abs(std::fmod(delta, pitch)) > pitch / 2 ? std::ceil(delta / pitch)
+                                                                                      : std::floor(delta / pitch));
+    if (!fannedAlong)
+        return std::clamp(nearest, 0, last);
+    const int most = pileOverlappedMost(card);
+    return most >= 0 ? most : std::clamp(nearest, 0, last);
+}
+
+int LineOfCardPlaceholders::pileOverlappedMost(const Card *card) const
+{
+    // Along the line each pile reaches from its origin over its fanned cards;
+    // the card's own pile counts only the cards below it.
+    const bool horizontal = direction == HORIZONTAL;
+    const qreal size = horizontal ? WIDTH : HEIGHT;
+    auto along = [horizontal](const QPointF &point) { return horizontal ? point.x() : point.y(); };
+    const qreal start = along(card->pos());
+    int best = -1;
+    qreal bestOverlap = 0;
+    for (int pile = 0; pile < numberOfPlaceholders; ++pile) {
+        qreal low = along(pileOrigin(pile));
+        qreal high = low + size;
+        for (auto node = getPlaceholder(pile).head(); node && node->item != card; node = node->next()) {
+            low = std::min(low, along(node->item->pos()));
+            high = std::max(high, along(node->item->pos()) + size);
+        }
+        const qreal overlap = std::min(high, start + size) - std::max(low, start);
+        if (overlap > bestOverlap) {
+            bestOverlap = overlap;
+            best = pile;
+        }
     }
-    return std::clamp(index, 0, last);
+    return best;
 }
 
 LineOfCardPlaceholders *LineOfCardPlaceholders::canCardsBeAdded(const Pile &cards)

@@ -208,6 +208,8 @@ private:
     bool ranksAllow(const Card *lower, const Card *placed) const;
     void afterRemoval(const std::vector<int> &piles);
     int pileLengthOf(const Card *card) const;
+    // On a line fanned along its own direction: the pile the card overlaps most, -1 for none.
+    int pileOverlappedMost(const Card *card) const;
 
     int m_cardInSpace = ALLOW_NO_CARDS_AT_POSITION;
     bool m_setUp = false;

@@ -3,6 +3,7 @@
 #include "GlobalVars.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
+#include "cardLibrary/FoundationMoves.h"
 #include "cardLibrary/Placeholder.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/Timer.h"
@@ -34,9 +35,10 @@ bool PlayerMoves::inPendingSelection(const Card *card) const
 
 bool PlayerMoves::pendingSelectionIsWhole(const Cards &cards) const
 {
-    // An undo, a redo or the finish command may have moved cards onto or off them since.
+    // A rules class's fill or run may have moved them, or cards onto or off them, since.
     Card *head = cards.headItem();
-    return head && head->placeholders && head->placeholders->selectCards(head).toVector() == cards.toVector();
+    return head && head->placeholders == m_chosenLine && head->currentPlaceholderNumber == m_chosenPile
+           && head->placeholders->selectCards(head).toVector() == cards.toVector();
 }
 
 // --- highlight and pointer-out ------------------------------------------------------
@@ -227,10 +229,13 @@ void PlayerMoves::makePending(const Cards &cards)
         card->highlightedAndSelected = true;
         card->showSelectedHighlight();
     }
-    if (e.previouslySelectedCards)
+    if (e.previouslySelectedCards) {
         e.previouslySelectedCards->appendItems(cards);
-    else
+    } else {
         e.previouslySelectedCards = cards;
+        m_chosenLine = cards.headItem()->placeholders;
+        m_chosenPile = cards.headItem()->currentPlaceholderNumber;
+    }
     e.selectedCards.reset();
     e.doAnythingWithPreviouslySelectedCards();
 }
@@ -319,7 +324,7 @@ void PlayerMoves::releaseCards(const PointerEvent &event)
         else {
             moveCards(card, cards, destination, pile);
             if (e.moveCardsToFinalSlotsAutomatically)
-                e.addAnyCardsPossibleToFinalSlots();
+                e.m_foundationMoves->pass(false);
             e.runOutcomeTestNow();
             e.doAnythingWithCardAfterAdd(card);
         }
@@ -343,7 +348,7 @@ void PlayerMoves::releaseCards(const PointerEvent &event)
     // As after a landing, nothing goes home before the game's first counted move: a
     // click that moved nothing leaves the deal as dealt, with no step for the pass to join.
     if (taken && e.moveCardsToFinalSlotsAutomatically && e.moves > 0)
-        e.addAnyCardsPossibleToFinalSlots();
+        e.m_foundationMoves->pass(false);
     mobilePointerOut(event, card);
 }
 
@@ -478,7 +483,8 @@ void PlayerMoves::slotPressed(const PointerEvent &event)
 {
     CardEngine &e = m_engine;
     Placeholder *slot = slotOf(event);
-    if (!slot || !slot->placeholders)
+    // A choice left pending at a win moves nothing off the finished table.
+    if (!slot || !slot->placeholders || !e.allowInteraction())
         return;
     CardEngine::ActionScope action(e);
     if (isMobile())
@@ -494,13 +500,17 @@ void PlayerMoves::slotPressed(const PointerEvent &event)
     Line *line = slot->placeholders;
     const int pile = slot->currentPlaceholderNumber;
     const bool tooManyForAFoundation = line->groupOfPlaceholders == e.finalSlots && cards.length() > 1;
-    if (head && pendingSelectionIsWhole(cards) && !tooManyForAFoundation
-        && line->canSetOfCardsCanBeMovedOrBuiltOn(nullptr, head, line->buildStackOption, cards.length())
+    // The edge of an occupied pile's slot can be pressed past its top card: the
+    // cards then go onto that card, by the pile's own test and limit.
+    Card *lower = line->getPlaceholder(pile).tailItem();
+    const bool ownPile = lower && lower == cards.tailItem();
+    if (head && pendingSelectionIsWhole(cards) && !tooManyForAFoundation && !ownPile
+        && line->canSetOfCardsCanBeMovedOrBuiltOn(lower, head, line->buildStackOption, cards.length())
         && e.doAnythingWithCardBeforeRemove(head, cards, line, pile)) {
         moveCards(head, cards, line, pile);
         e.doAnythingWithCardAfterAdd(head);
         if (e.moveCardsToFinalSlotsAutomatically)
-            e.addAnyCardsPossibleToFinalSlots();
+            e.m_foundationMoves->pass(false);
     }
     e.removeHighlightFromPreviouslySelectedCards();
     e.previouslySelectedCards.reset();

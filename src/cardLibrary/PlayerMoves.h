@@ -48,7 +48,8 @@ public:
 
 private:
     bool inPendingSelection(const Card *card) const;
-    // Whether the pending cards are still their first card and all that lies on it, as the press took them.
+    // Whether the pending cards still lie, whole, where they were chosen: their
+    // first card in the same pile, with all that lies on it and nothing more.
     bool pendingSelectionIsWhole(const Cards &cards) const;
     void releaseWithPendingSelection(const PointerEvent &event);
     void releaseCards(const PointerEvent &event);
@@ -61,4 +62,7 @@ private:
     Card *m_hoveredCard = nullptr;
     Placeholder *m_hoveredSlot = nullptr;
     bool m_cardsMovedToFront = false;
+    // Where the pending cards lay when they were chosen.
+    LineOfCardPlaceholders *m_chosenLine = nullptr;
+    int m_chosenPile = -1;
 };

@@ -3,7 +3,6 @@
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
 #include "library/utils/SoundPlayer.h"
-#include "library/utils/Timer.h"
 
 void UndoReplay::openStep(bool countMove)
 {
@@ -16,17 +15,10 @@ void UndoReplay::openStep(bool countMove)
         emit e.movesChanged();
 }
 
-bool UndoReplay::stepStillBeingWritten() const
-{
-    // A timed deal or gathering writes its step tick by tick; replaying the
-    // records made so far would leave the rest to be made unrecorded.
-    return m_engine.addTimer->running();
-}
-
 void UndoReplay::undo(bool countMove)
 {
     CardEngine &e = m_engine;
-    if (e.undoNumber < 0 || e.undoNumber >= e.undoArray.length() || stepStillBeingWritten())
+    if (e.undoNumber < 0 || e.undoNumber >= e.undoArray.length())
         return;
     e.undoArray.closeStep();
     if (e.undoNumber > 0 && countMove)
@@ -46,7 +38,7 @@ void UndoReplay::undo(bool countMove)
 void UndoReplay::redo(bool countMove)
 {
     CardEngine &e = m_engine;
-    if (e.undoNumber + 1 >= e.undoArray.length() || stepStillBeingWritten())
+    if (e.undoNumber + 1 >= e.undoArray.length())
         return;
     e.undoArray.closeStep();
     ++e.undoNumber;

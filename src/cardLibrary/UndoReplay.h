@@ -5,8 +5,8 @@ class UndoCard;
 
 // Opens undo steps and plays them back or forward. While a step's records are
 // being applied the table runs no win or loss test: it runs once the whole
-// step stands (or when the last moving card lands). Nor does it undo or redo
-// while a timed run of the table is still writing its step.
+// step stands (or when the last moving card lands). The table is at rest when
+// a step is undone or redone: no timed run is still writing it.
 class UndoReplay
 {
 public:
@@ -20,7 +20,6 @@ public:
 private:
     void apply(UndoCard &record, bool isUndo);
     void afterStep();
-    bool stepStillBeingWritten() const;
 
     CardEngine &m_engine;
     bool m_applying = false;

@@ -110,7 +110,7 @@ void AmazonsController::onCardStoppedMoving(Card *card)
         CardEngine::onCardStoppedMoving(card);
 }
 
-void AmazonsController::undo(bool countMove)
+void AmazonsController::undoStep(bool countMove)
 {
     if (undoNumber >= 0 && undoNumber < undoArray.length()) {
         UndoStep &step = undoArray.at(undoNumber);
@@ -128,5 +128,5 @@ void AmazonsController::undo(bool countMove)
             }
         }
     }
-    CardEngine::undo(countMove);
+    CardEngine::undoStep(countMove);
 }

@@ -18,7 +18,7 @@ public:
     AmazonsController();
 
     // Before a redeal's step is taken back, the double turn of each card it dealt out again goes.
-    void undo(bool countMove = true) override;
+    void undoStep(bool countMove) override;
 
 protected:
     void setupSubclass() override;

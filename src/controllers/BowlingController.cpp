@@ -45,8 +45,8 @@ BowlingController::BowlingController()
                 button->gotoAndStop(1);
         });
     }
-    connect(rollBallButton, &ButtonClip::clicked, this, &BowlingController::onRollBallButtonClick);
-    connect(nextFrameButton, &ButtonClip::clicked, this, &BowlingController::onNextFrameButtonClick);
+    connectAction(rollBallButton, [this] { onRollBallButtonClick(); });
+    connectAction(nextFrameButton, [this] { onNextFrameButtonClick(); });
     updateGrid();
 }
 
@@ -204,12 +204,12 @@ void BowlingController::clearSelectedCards(Card *keep)
     previouslySelectedCards.reset();
 }
 
-void BowlingController::onCardMouseUp(const PointerEvent &event)
+void BowlingController::cardReleased(const PointerEvent &event)
 {
     if (!allowInteraction())
         return;
     if (qobject_cast<Card *>(event.target)) {
-        CardEngine::onCardMouseUp(event);
+        CardEngine::cardReleased(event);
         return;
     }
     // A release on the table's background drops the pins chosen so far.
@@ -493,7 +493,7 @@ void dropTurnsThatCancel(UndoStep &step)
 
 } // namespace
 
-void BowlingController::undo(bool countMove)
+void BowlingController::undoStep(bool countMove)
 {
     if (frameEndRunning() || !columns)
         return;
@@ -501,18 +501,18 @@ void BowlingController::undo(bool countMove)
     if (undoNumber >= 0 && undoNumber < undoArray.length())
         dropTurnsThatCancel(undoArray.at(undoNumber));
     columns->turnCardsOverUnderneath = false;
-    CardEngine::undo(countMove);
+    CardEngine::undoStep(countMove);
     columns->turnCardsOverUnderneath = true;
     checkScore();
 }
 
-void BowlingController::redo(bool countMove)
+void BowlingController::redoStep(bool countMove)
 {
     if (frameEndRunning() || !columns)
         return;
     clearSelectedCards(nullptr);
     columns->turnCardsOverUnderneath = false;
-    CardEngine::redo(countMove);
+    CardEngine::redoStep(countMove);
     columns->turnCardsOverUnderneath = true;
     checkScore();
 }

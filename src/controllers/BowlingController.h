@@ -26,10 +26,10 @@ public:
 
     BowlingController();
 
-    void onCardMouseUp(const PointerEvent &event) override;
+    void cardReleased(const PointerEvent &event) override;
     // Neither acts while a frame end gathers and deals the pack.
-    void undo(bool countMove = true) override;
-    void redo(bool countMove = true) override;
+    void undoStep(bool countMove) override;
+    void redoStep(bool countMove) override;
 
 protected:
     void setupSubclass() override;

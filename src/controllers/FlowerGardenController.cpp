@@ -61,9 +61,9 @@ void FlowerGardenController::onCardStoppedMoving(Card *card)
     CardEngine::onCardStoppedMoving(card);
 }
 
-void FlowerGardenController::undo(bool countMove)
+void FlowerGardenController::undoStep(bool countMove)
 {
-    CardEngine::undo(countMove);
+    CardEngine::undoStep(countMove);
     // With animations the returning card restores the order as it lands.
     if (!showAnimations)
         checkOrderingOnTemporarySlots();

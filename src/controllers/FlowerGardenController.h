@@ -13,7 +13,7 @@ class FlowerGardenController : public CardEngine
 public:
     explicit FlowerGardenController(int numberOfColumns);
 
-    void undo(bool countMove = true) override;
+    void undoStep(bool countMove) override;
 
 protected:
     void setupSubclass() override;

@@ -83,14 +83,14 @@ bool FrogController::doAnythingWithCardBeforeRemove(Card *card, const Cards &, L
     return !(card->lineOfPlaceholders == temporarySlots && line == columns);
 }
 
-void FrogController::onCardMouseUp(const PointerEvent &event)
+void FrogController::cardReleased(const PointerEvent &event)
 {
     ActionScope click(*this);
     const auto clickable = [this](const Card *card) {
         return card->placeholders == columns || card->lineOfPlaceholders == temporarySlots;
     };
     if (!m_planner.releaseSendsHome(event, selectedCards, previouslySelectedCards, finalSlots, clickable))
-        CardEngine::onCardMouseUp(event);
+        CardEngine::cardReleased(event);
 }
 
 bool FrogController::checkIfWon()

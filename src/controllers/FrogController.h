@@ -14,7 +14,7 @@ class FrogController : public CardEngine
 public:
     explicit FrogController(bool dealAcesToFoundations);
 
-    void onCardMouseUp(const PointerEvent &event) override;
+    void cardReleased(const PointerEvent &event) override;
 
 protected:
     void setupSubclass() override;

@@ -71,7 +71,7 @@ bool JubileeController::doAnythingWithCardBeforeRemove(Card *card, const Cards &
     return canCardBeAddedToFinalSlot(card, line->getPlaceholder(pile).tailItem());
 }
 
-void JubileeController::onCardMouseUp(const PointerEvent &event)
+void JubileeController::cardReleased(const PointerEvent &event)
 {
     ActionScope click(*this);
     const auto inOrder = [](Line *foundation, Card *card) {
@@ -79,7 +79,7 @@ void JubileeController::onCardMouseUp(const PointerEvent &event)
     };
     if (!m_planner.releaseSendsHome(event, selectedCards, previouslySelectedCards, finalSlots,
                                     [this](const Card *card) { return card->placeholders == columns; }, inOrder))
-        CardEngine::onCardMouseUp(event);
+        CardEngine::cardReleased(event);
 }
 
 QString JubileeController::getInfoTextForPlaceholder(Line *line, int pile) const

@@ -15,7 +15,7 @@ class JubileeController : public CardEngine
 public:
     JubileeController();
 
-    void onCardMouseUp(const PointerEvent &event) override;
+    void cardReleased(const PointerEvent &event) override;
 
 protected:
     void setupSubclass() override;

@@ -70,7 +70,7 @@ void LaBelleLucieController::addOneTimeDrawPlaceholder()
         connect(slot, &Placeholder::pointerOver, this, [this](const PointerEvent &event) { onAnyPlaceholderMouseOver(event); });
         connect(slot, &Placeholder::pointerOut, this, [this](const PointerEvent &event) { onAnyPlaceholderMouseOut(event); });
     }
-    connect(slot, &Placeholder::clicked, this, [this](const PointerEvent &event) { onPlaceholderAnyCardMovePressed(event); });
+    connectAction(slot, [this](const PointerEvent &event) { onPlaceholderAnyCardMovePressed(event); });
     oneTimeDrawPlaceholder = slot;
 }
 
@@ -264,7 +264,7 @@ void LaBelleLucieController::doAnythingWithCardAfterAdd(Card *)
         requestOutcomeTest();
 }
 
-void LaBelleLucieController::onCardMouseUp(const PointerEvent &event)
+void LaBelleLucieController::cardReleased(const PointerEvent &event)
 {
     if (!allowInteraction())
         return;
@@ -277,7 +277,7 @@ void LaBelleLucieController::onCardMouseUp(const PointerEvent &event)
         addDrawRecord(DRAW_TOGGLED);
         return;
     }
-    CardEngine::onCardMouseUp(event);
+    CardEngine::cardReleased(event);
 }
 
 void LaBelleLucieController::applySpecialUndo(UndoCard *record, bool isUndo)
@@ -316,19 +316,19 @@ bool LaBelleLucieController::startsWithSpecialRecord(int step) const
     return !records.empty() && records.front()->action == UndoCard::SPECIAL;
 }
 
-void LaBelleLucieController::undo(bool countMove)
+void LaBelleLucieController::undoStep(bool countMove)
 {
     if (undoNumber < 0 || undoNumber >= undoArray.length() || redealUnderWay())
         return;
-    CardEngine::undo(countMove && !startsWithSpecialRecord(undoNumber));
+    CardEngine::undoStep(countMove && !startsWithSpecialRecord(undoNumber));
     afterUndoOrRedo();
 }
 
-void LaBelleLucieController::redo(bool countMove)
+void LaBelleLucieController::redoStep(bool countMove)
 {
     if (undoNumber + 1 >= undoArray.length() || redealUnderWay())
         return;
-    CardEngine::redo(countMove && !startsWithSpecialRecord(undoNumber + 1));
+    CardEngine::redoStep(countMove && !startsWithSpecialRecord(undoNumber + 1));
     afterUndoOrRedo();
 }
 

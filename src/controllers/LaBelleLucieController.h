@@ -21,9 +21,9 @@ class LaBelleLucieController : public CardEngine
 public:
     LaBelleLucieController(bool dealAcesToFinalSlots, bool allowOneTimeDraw, bool buildInSuit);
 
-    void undo(bool countMove = true) override;
-    void redo(bool countMove = true) override;
-    void onCardMouseUp(const PointerEvent &event) override;
+    void undoStep(bool countMove) override;
+    void redoStep(bool countMove) override;
+    void cardReleased(const PointerEvent &event) override;
     void setShowPlaceholderNumbers(bool show) override;
 
 protected:

@@ -12,7 +12,7 @@ class LadyBettyController : public CardEngine
 public:
     LadyBettyController();
 
-    void onCardMouseUp(const PointerEvent &event) override;
+    void cardReleased(const PointerEvent &event) override;
 
 protected:
     void setupSubclass() override;

@@ -27,12 +27,12 @@ void SirTommyController::addCardStart(int index, Card *card)
         addCardToTurnoverPile(card);
 }
 
-void SirTommyController::onCardMouseUp(const PointerEvent &event)
+void SirTommyController::cardReleased(const PointerEvent &event)
 {
     ActionScope click(*this);
     if (!m_planner.releaseSendsHome(event, selectedCards, previouslySelectedCards, finalSlots,
                                     [this](const Card *card) { return card->placeholders == columns; }))
-        CardEngine::onCardMouseUp(event);
+        CardEngine::cardReleased(event);
 }
 
 bool SirTommyController::checkIfWon()

@@ -14,7 +14,7 @@ class SirTommyController : public CardEngine
 public:
     SirTommyController();
 
-    void onCardMouseUp(const PointerEvent &event) override;
+    void cardReleased(const PointerEvent &event) override;
 
 protected:
     void setupSubclass() override;

@@ -44,9 +44,9 @@ void StonewallController::onCardStoppedMoving(Card *card)
     CardEngine::onCardStoppedMoving(card);
 }
 
-void StonewallController::undo(bool countMove)
+void StonewallController::undoStep(bool countMove)
 {
-    CardEngine::undo(countMove);
+    CardEngine::undoStep(countMove);
     if (!showAnimations)
         checkOrderingOnTemporarySlots();
 }

@@ -10,7 +10,7 @@ class StonewallController : public CardEngine
     Q_OBJECT
 
 public:
-    void undo(bool countMove = true) override;
+    void undoStep(bool countMove) override;
 
 protected:
     void setupSubclass() override;

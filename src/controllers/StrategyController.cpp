@@ -26,12 +26,12 @@ void StrategyController::addCardStart(int index, Card *card)
         addCardToTurnoverPile(card);
 }
 
-void StrategyController::onCardMouseUp(const PointerEvent &event)
+void StrategyController::cardReleased(const PointerEvent &event)
 {
     ActionScope click(*this);
     if (!m_planner.releaseSendsHome(event, selectedCards, previouslySelectedCards, finalSlots,
                                     [this](const Card *card) { return card->placeholders == columns; }))
-        CardEngine::onCardMouseUp(event);
+        CardEngine::cardReleased(event);
 }
 
 // One automatic step per check, so each card comes to rest before the next moves.

@@ -14,7 +14,7 @@ class StrategyController : public CardEngine
 public:
     StrategyController();
 
-    void onCardMouseUp(const PointerEvent &event) override;
+    void cardReleased(const PointerEvent &event) override;
 
 protected:
     void setupSubclass() override;

@@ -1,7 +1,6 @@
 #include "controllers/TheSparkController.h"
 
 #include "cardLibrary/Card.h"
-#include "library/utils/Timer.h"
 
 namespace {
 constexpr int CARDS_PER_DEAL = 3;
@@ -99,15 +98,7 @@ void TheSparkController::onAddTimerReadd()
         target->addCard(card, 0, card->showingBack());
         ++numberOfCardsDealt;
     }
-    if (numberOfCardsDealt >= CARDS_PER_DEAL || stock.isEmpty()) {
-        addTimer->stop();
-        // With animations the last card's landing runs the test.
-        if (Card::NUMBER_OF_CARDS_MOVING() == 0)
-            requestOutcomeTest();
-        return;
-    }
-    if (!showAnimations)
-        onAddTimer();
+    continueOrEndAddRun(numberOfCardsDealt >= CARDS_PER_DEAL || stock.isEmpty());
 }
 
 void TheSparkController::applySpecialUndo(UndoCard *, bool)

@@ -299,7 +299,7 @@ TEST_F(CardEngineTest, UndoAndRedoRoundTripsAndCountTheirMoves)
 }
 
 // A timed deal writes its step tick by tick: undo and redo wait until it is whole.
-TEST_F(CardEngineTest, UndoAndRedoWaitForATimedDealToEnd)
+TEST_F(CardEngineTest, AnUndoWhileARowIsDealtEndsTheDealFirst)
 {
     ProbeKlondike *t = table({.stockDeal = QStringLiteral("columns")});
     TableDriver &d = *driver;
@@ -308,15 +308,13 @@ TEST_F(CardEngineTest, UndoAndRedoWaitForATimedDealToEnd)
     d.clickStock();
     d.advance(25);
     ASSERT_GT(d.stock()->getPlaceholder(0).length(), 17) << "the row is still being dealt";
-    const int moves = t->moves;
     t->undo();
+    EXPECT_EQ(d.piles(), dealtTable) << "the rest of the row is dealt at once, then the whole row undone";
+    EXPECT_EQ(t->undoNumber, -1);
     d.settle();
-    EXPECT_EQ(t->moves, moves) << "an undo mid-deal does nothing";
-    EXPECT_EQ(d.stock()->getPlaceholder(0).length(), 17) << "the whole row is dealt";
-    t->undo();
-    d.settle();
-    EXPECT_EQ(d.piles(), dealtTable) << "undone as one step once it is whole";
+    EXPECT_EQ(d.piles(), dealtTable);
     t->redo();
+    EXPECT_EQ(d.stock()->getPlaceholder(0).length(), 17) << "redone whole";
     t->undo();
     d.settle();
     EXPECT_EQ(d.piles(), dealtTable) << "a redo is replayed at once, so an undo may follow it at once";

@@ -335,10 +335,47 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"NearestPileAboveHalf", "horizontal", "down", {125, 0}, 2},
         DropCase{"LeftOfTheAreaIsPileZero", "horizontal", "down", {-30, 0}, 0},
         DropCase{"BeyondTheLastPile", "horizontal", "down", {900, 0}, 3},
-        DropCase{"FannedAlongTakesTheFloor", "horizontal", "right", {150, 0}, 1},
+        // a card over the gap between two empty fanned piles: 2 units over pile 1, 59 over pile 2
+        DropCase{"FannedAlongTakesThePileMostOverlapped", "horizontal", "right", {150, 0}, 2},
         DropCase{"VerticalPitchIs107", "vertical", "right", {0, 170}, 2},
-        DropCase{"VerticalFannedDownTakesTheFloor", "vertical", "down", {0, 200}, 1}),
+        DropCase{"VerticalFannedDownTakesThePileMostOverlapped", "vertical", "down", {0, 200}, 2}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A row of fans to the right 161 units apart: fan 0 of six cards reaches 146
+// units past its origin, fan 1 holds three. Each drop is the card's left edge
+// against the origin of a fan.
+TEST_F(LineRulesTest, ADropOnARightFannedRowGoesToTheFanTheCardOverlapsMost)
+{
+    Line *fans = line([](Line &made) {
+        made.numberOfPlaceholders = 4;
+        made.gapBetweenPlaceholders = 90;
+        made.stackDirection = Line::RIGHT;
+        made.cardOverlapAmount = 15;
+    });
+    deal(fans, 0, "AH 2H 3H 4H 5H 6H");
+    deal(fans, 1, "AC 2C 3C");
+    ASSERT_EQ(top(fans, 0)->x() - fans->pileOrigin(0).x(), 75);
+    struct Drop
+    {
+        const char *name;
+        int fan;
+        qreal offset;
+        int expected;
+    };
+    for (const Drop &drop : {Drop{"5 left of fan 2, almost wholly over it", 2, -5, 2},
+                             Drop{"20 left of fan 2", 2, -20, 2},
+                             Drop{"onto fan 1's top card", 1, 45, 1},
+                             Drop{"onto the long fan 0's top card, nearer fan 1's origin", 0, 90, 0},
+                             Drop{"past the last fan", 3, 120, 3}}) {
+        Card *dropped = card("KS");
+        dropped->setPos(fans->pileOrigin(drop.fan) + QPointF(drop.offset, 0));
+        EXPECT_EQ(fans->getPlaceholderNumber(dropped), drop.expected) << drop.name;
+    }
+    // A card lifted off fan 0 over fan 1: its own fan counts only the cards below it.
+    Card *lifted = top(fans, 0);
+    lifted->setPos(fans->pileOrigin(1) + QPointF(-30, 0));
+    EXPECT_EQ(fans->getPlaceholderNumber(lifted), 1);
+}
 
 TEST_F(LineRulesTest, DropAreaAndDropTests)
 {

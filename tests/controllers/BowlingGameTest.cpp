@@ -523,24 +523,27 @@ TEST_F(BowlingGameTest, UndoingTheKnockDownThatMadeAStrikeTakesBackTheFrameEnd)
     EXPECT_EQ(sheet(1), QStringLiteral("0 | - | 0"));
 }
 
-TEST_F(BowlingGameTest, NothingActsWhileAFrameEndGathersAndDealsThePack)
+TEST_F(BowlingGameTest, ActionsDuringAFrameEndMeetItEnded)
 {
-    CardEngine *table = dealBowling();
-    knockWithSpades(1);
-    table->showAnimations = true;
-    emit button("nextFrameButton")->clicked();
-    driver->advance(60);
-    ASSERT_GT(driver->stock()->getPlaceholder(0).length(), 0) << "gathering";
-    const int step = table->undoNumber;
-    table->undo();
-    table->redo();
-    emit button("rollBallButton")->clicked();
-    EXPECT_EQ(table->undoNumber, step);
-    EXPECT_EQ(buttons(), QStringLiteral("3 3"));
-    driver->settle();
-    EXPECT_EQ(buttons(), QStringLiteral("1 1"));
-    EXPECT_EQ(table->moves, 2);
-    EXPECT_EQ(driver->invariantViolations(), QString());
+    const auto play = [this](bool animations) {
+        dealBowling();
+        knockWithSpades(1);
+        engine->showAnimations = animations;
+        emit button("nextFrameButton")->clicked();
+        if (animations) {
+            driver->advance(60);
+            EXPECT_GT(driver->stock()->getPlaceholder(0).length(), 0) << "gathering";
+        }
+        engine->undo();
+        engine->redo();
+        emit button("rollBallButton")->clicked();
+        driver->settle();
+        EXPECT_EQ(driver->invariantViolations(), QString());
+        return QStringList{driver->piles(), buttons(), QString::number(engine->moves), QString::number(engine->undoNumber)}
+            .join(QLatin1Char('\n'));
+    };
+    const QString fast = play(true);
+    EXPECT_EQ(fast, play(false)) << "the frame end is over before the undo, the redo and the roll act";
 }
 
 TEST_F(BowlingGameTest, RandomPlayWithTheButtons)

@@ -224,26 +224,24 @@ TEST_F(FanGamesTest, ARedealIsUndoneCardByCardAndRedoneToTheSameLayout)
     }
 }
 
-TEST_F(FanGamesTest, UndoAndRedoWaitForARedealToEnd)
+TEST_F(FanGamesTest, AnUndoDuringARedealEndsItFirstThenTakesItBackWhole)
 {
     CardEngine *table = deal(QStringLiteral("laBelleLucieStandard"));
     table->showAnimations = true;
     const QString dealt = driver->piles();
     driver->clickStock();
-    // An undo at every tick, until the fans are dealt again and still.
-    for (int ms = 0; ms < 3000; ms += 10) {
-        if (ms > 0 && Card::NUMBER_OF_CARDS_MOVING() == 0 && stockCount() == 0)
-            break;
-        table->undo();
-        driver->advance(10);
-    }
+    driver->advance(30);
+    ASSERT_GT(stockCount(), 0) << "the fans are being gathered";
+    table->undo();
+    EXPECT_EQ(driver->piles(), dealt) << "gathered, shuffled and dealt out at once, then undone as one step";
+    EXPECT_EQ(stockInfoText(), QStringLiteral("Redeals: 2"));
     driver->settle();
+    EXPECT_EQ(driver->piles(), dealt);
+    table->redo();
     EXPECT_EQ(stockCount(), 0);
     EXPECT_EQ(fanSizes(), QStringLiteral("3 3 3 3 3 3 | 3 3 3 3 3 3 | 3 3 3 3 3 1"));
     EXPECT_EQ(stockInfoText(), QStringLiteral("Redeals: 1"));
-    table->undo();
     driver->settle();
-    EXPECT_EQ(driver->piles(), dealt);
     EXPECT_EQ(driver->invariantViolations(), QString());
 }
 
@@ -277,16 +275,19 @@ TEST_F(FanGamesTest, APressOnTheStockSlotWithACardSelectedOnlyDropsTheSelection)
     EXPECT_EQ(table->moves, 1);
 }
 
-TEST_F(FanGamesTest, APressOnTheStockSlotWhileACardMovesDoesNothing)
+TEST_F(FanGamesTest, APressOnTheStockSlotWhileACardFliesLandsItThenRedeals)
 {
     CardEngine *table = deal(QStringLiteral("laBelleLucieStandard"), DeckOrder::dealing({{2, "AH"}}));
     table->showAnimations = true;
     driver->doubleClick(faceUpCard(QStringLiteral("AH")));
     ASSERT_GT(Card::NUMBER_OF_CARDS_MOVING(), 0) << "the ace flies home";
     driver->clickStock();
-    EXPECT_EQ(stockInfoText(), QStringLiteral("Redeals: 2"));
+    EXPECT_EQ(table->moves, 2) << "the ace's move, then the redeal";
     driver->settle();
-    EXPECT_EQ(table->moves, 1);
+    EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("AH"));
+    EXPECT_EQ(stockInfoText(), QStringLiteral("Redeals: 1"));
+    EXPECT_EQ(fanSizes(), QStringLiteral("3 3 3 3 3 3 | 3 3 3 3 3 3 | 3 3 3 3 3 0"));
+    EXPECT_EQ(driver->invariantViolations(), QString());
 }
 
 // The first fan of the redeal is topped by deal index 49: the gathering lays the

@@ -1,3 +1,4 @@
+#include "support/ImpatientPlay.h"
 #include "support/RandomPlay.h"
 #include "support/RulesFixture.h"
 
@@ -36,5 +37,35 @@ TEST_P(RulesRandomPlayTest, InvariantsHoldAndUndoAllGivesBackTheDeal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RulesRandomPlayTest, ::testing::Range(0, SEEDS));
+
+// Every game played by a player who does not wait for the cards to land: the
+// same actions must leave the same table, undo steps and counters as without
+// animations. Each seed plays every game, with and without automatic moves in
+// turn and at a card speed of its own.
+constexpr int IMPATIENT_SEEDS = 2;
+constexpr int IMPATIENT_ACTIONS = 300;
+
+class ImpatientRandomPlayTest : public RulesFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ImpatientRandomPlayTest, FastPlayLeavesTheTableOfPlayWithoutAnimations)
+{
+    const int seed = GetParam();
+    int game = 0;
+    for (const QString &code : ControllerFactory::registeredCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        const int hash = static_cast<int>(qHash(code) % 97);
+        ImpatientPlay::Mix mix;
+        mix.automaticMoves = (game++ + seed) % 2 == 1;
+        mix.cardMoveSpeed = 4 + (hash + seed * 5) % 17;
+        ImpatientPlay play(seed * 131 + hash, [code] { return ControllerFactory().newInstanceForData(code); }, mix);
+        play.play(IMPATIENT_ACTIONS, code);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ImpatientRandomPlayTest, ::testing::Range(0, IMPATIENT_SEEDS));
 
 } // namespace

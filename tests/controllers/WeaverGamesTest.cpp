@@ -249,7 +249,7 @@ TEST_F(WeaverGamesTest, AGapsRedealKeepsTheOrderedCardsAndOneGapAfterThem)
     EXPECT_EQ(driver->invariantViolations(), QString());
 }
 
-TEST_F(WeaverGamesTest, GapsRedealsTwiceAndNeverWhileACardMoves)
+TEST_F(WeaverGamesTest, GapsRedealsTwiceAndAPressWhileACardMovesLandsItFirst)
 {
     for (const bool animations : {false, true}) {
         SCOPED_TRACE(animations ? "animated" : "at once");
@@ -258,14 +258,16 @@ TEST_F(WeaverGamesTest, GapsRedealsTwiceAndNeverWhileACardMoves)
         made->showAnimations = animations;
         adopt(made.release());
         driver->settle();
+        std::vector<const char *> redeals{"Redeals: 1", ""};
         if (animations) {
             driver->click(faceUpCard(QStringLiteral("6H")));
             ASSERT_GT(Card::NUMBER_OF_CARDS_MOVING(), 0);
             driver->clickSlot(driver->stock());
             driver->settle();
-            EXPECT_EQ(stockInfoText(), QStringLiteral("Redeals: 2")) << "no redeal while a card moves";
+            EXPECT_EQ(stockInfoText(), QStringLiteral("Redeals: 1")) << "the card lands, then the redeal acts";
+            redeals = {""};
         }
-        for (const char *left : {"Redeals: 1", ""}) {
+        for (const char *left : redeals) {
             driver->clickSlot(driver->stock());
             driver->settle();
             EXPECT_EQ(stockInfoText(), QString::fromLatin1(left));

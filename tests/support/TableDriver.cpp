@@ -2,6 +2,9 @@
 
 #include "cardLibrary/Card.h"
 #include "cardLibrary/Placeholder.h"
+#include "cardLibrary/TableSettler.h"
+#include "cardLibrary/UndoCard.h"
+#include "library/display/ButtonClip.h"
 #include "library/utils/Timer.h"
 #include "library/utils/TimerService.h"
 #include "support/CardNotation.h"
@@ -48,6 +51,54 @@ std::vector<Placeholder *> TableDriver::looseSlots() const
             loose.push_back(slot);
     }
     return loose;
+}
+
+std::vector<ButtonClip *> TableDriver::controls() const
+{
+    std::vector<ButtonClip *> buttons;
+    std::vector<QGraphicsItem *> open{m_engine.backgroundStage};
+    while (!open.empty()) {
+        QGraphicsItem *item = open.back();
+        open.pop_back();
+        if (auto *button = dynamic_cast<ButtonClip *>(item); button && button->isVisible())
+            buttons.push_back(button);
+        const QList<QGraphicsItem *> children = item->childItems();
+        open.insert(open.end(), children.rbegin(), children.rend());
+    }
+    return buttons;
+}
+
+void TableDriver::pressControl(ButtonClip *button)
+{
+    // As the button reports a tap released over it.
+    emit button->clicked();
+}
+
+QString TableDriver::history() const
+{
+    auto place = [this](const Line *line, int pile) {
+        return line ? QStringLiteral("%1.%2").arg(lineName(m_engine, line)).arg(pile) : QStringLiteral("-");
+    };
+    QStringList steps;
+    for (int index = 0; index < m_engine.undoArray.length(); ++index) {
+        QStringList records;
+        for (const auto &record : m_engine.undoArray.at(index)) {
+            records << QStringLiteral("%1%2 %3 %4>%5")
+                           .arg(record->action,
+                                record->subAction.isEmpty() ? QString() : QLatin1Char('/') + record->subAction,
+                                record->card ? CardNotation::write(record->card).remove(QLatin1Char('#')) : QString(),
+                                place(record->undoPlaceholders, record->undoPlaceholderNumber),
+                                place(record->redoPlaceholders, record->redoPlaceholderNumber));
+        }
+        records.sort();
+        steps << QStringLiteral("%1: %2").arg(index).arg(records.join(QStringLiteral(", ")));
+    }
+    return steps.join(QLatin1Char('\n'));
+}
+
+void TableDriver::bringToRest()
+{
+    m_engine.m_settler->settle();
 }
 
 QPointF TableDriver::sceneOf(const QPointF &tablePoint) const

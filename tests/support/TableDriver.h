@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class ButtonClip;
 class Card;
 class Placeholder;
 
@@ -45,6 +46,16 @@ public:
     std::vector<Placeholder *> looseSlots() const;
     // Whether a two-click move waits for its second click.
     bool selectionPending() const { return m_engine.previouslySelectedCards.has_value(); }
+    // The game's own buttons on the table (a score window's), in a fixed order.
+    std::vector<ButtonClip *> controls() const;
+    // The name the dump gives the line ("columns", "slots1", "foundation3").
+    QString nameOf(const Line *line) const { return lineName(m_engine, line); }
+    // The undo steps as text, one line a step, its records sorted: the same
+    // actions give the same text whatever order their records were written in.
+    QString history() const;
+    // What the next action of the player does first: every flight lands and
+    // every timed run ends at once.
+    void bringToRest();
 
     // Input. Each returns once the handlers have run; settle() lets animations finish.
     void press(Card *card, bool shift = false);
@@ -56,6 +67,7 @@ public:
     bool drag(Card *card, Line *line, int pile);
     void clickSlot(Line *line, int pile = 0);
     void clickLooseSlot(Placeholder *slot);
+    void pressControl(ButtonClip *button);
     // The stock's top card when it has one, else its empty slot.
     void clickStock();
     void releaseOnBackground();
