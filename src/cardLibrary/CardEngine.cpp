@@ -839,7 +839,7 @@ QString CardEngine::getOppositeSuit(const QString &suit)
 
 void CardEngine::requestOutcomeTest()
 {
-    if (m_actionDepth > 0)
+    if (m_actionDepth > 0 || m_foundationMoves->landingInTurn())
         m_outcomeTestWanted = true; // the action runs the test once when it is whole
     else
         checkIfWonAndStop();
@@ -849,8 +849,8 @@ void CardEngine::runOutcomeTestNow()
 {
     m_outcomeTestWanted = false;
     // While the move's cards fly, the last landing tests the table: after the
-    // automatic moves the landings set off, as without animations.
-    if (Card::NUMBER_OF_CARDS_MOVING() == 0)
+    // automatic moves the landings set off, with animations or without.
+    if (Card::NUMBER_OF_CARDS_MOVING() == 0 && !m_foundationMoves->landingsPending())
         checkIfWonAndStop();
 }
 
@@ -861,7 +861,14 @@ CardEngine::ActionScope::ActionScope(CardEngine &engine) : m_engine(engine)
 
 CardEngine::ActionScope::~ActionScope()
 {
-    if (--m_engine.m_actionDepth == 0 && std::exchange(m_engine.m_outcomeTestWanted, false))
+    if (--m_engine.m_actionDepth > 0)
+        return;
+    // Without animations the action's cards land now, in the order they were placed.
+    FoundationMoves &moves = *m_engine.m_foundationMoves;
+    moves.landInTurn();
+    if (moves.landingInTurn())
+        return; // the landings in turn are still being handled: the outermost tests
+    if (std::exchange(m_engine.m_outcomeTestWanted, false))
         m_engine.checkIfWonAndStop();
 }
 

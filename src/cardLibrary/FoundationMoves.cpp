@@ -23,17 +23,22 @@ FoundationMoves::Hold::~Hold()
 
 bool FoundationMoves::held() const
 {
-    return m_holds > 0 || m_engine.m_dealer->runInProgress()
-           || (m_awaitingLandings && Card::NUMBER_OF_CARDS_MOVING() > 0);
+    return m_holds > 0 || m_engine.m_dealer->runInProgress() || (m_awaitingLandings && cardsStillToLand());
+}
+
+bool FoundationMoves::cardsStillToLand() const
+{
+    return Card::NUMBER_OF_CARDS_MOVING() > 0 || landingsPending();
 }
 
 void FoundationMoves::afterHold()
 {
     if (held())
         return;
-    // With animations the cards placed under the hold still fly: the pass waits
-    // for the last of them, so that it sees the whole layout, as without.
-    if (Card::NUMBER_OF_CARDS_MOVING() > 0) {
+    // The cards placed under the hold still fly (or, without animations, are yet
+    // to be handled as landed): the pass waits for the last of them, so that it
+    // sees the whole layout either way.
+    if (cardsStillToLand()) {
         m_awaitingLandings = true;
         return;
     }
@@ -72,8 +77,7 @@ void FoundationMoves::pass(bool newStep)
     }
     if (Line *waste = e.discardPile)
         tryToSend(waste->getPlaceholder(0).tailItem(), newStep, false);
-    if (--m_passDepth == 0)
-        landInTurn();
+    --m_passDepth;
 }
 
 bool FoundationMoves::tryToSend(Card *card, bool &newStep, bool faceUpOnly)
@@ -126,10 +130,10 @@ void FoundationMoves::cardStoppedMoving(Card *card)
     CardEngine &e = m_engine;
     if (e.m_dropped)
         return;
-    if (m_passDepth > 0 && !e.showAnimations && card->movedToFinalSlotAutomatically) {
-        // Without animations a card lands inside the pass that sent it. It is
-        // handled, as with animations, once the pass is over and after the cards
-        // sent before it: the chain goes up in the same waves either way.
+    if (!e.showAnimations && e.m_actionDepth > 0) {
+        // Without animations a card lands inside the action that placed it. It is
+        // handled, as with animations, once the action's own work is done and after
+        // the cards placed before it: the same automatic moves follow either way.
         m_inFlight.push_back(card);
         return;
     }
@@ -163,11 +167,11 @@ void FoundationMoves::landed(Card *card)
     const bool uncovered = m_turnedUpByChain.erase(card) > 0;
     if (e.moves > 0 && (sent || uncovered || e.moveCardsToFinalSlotsAutomatically) && !card->movedWithUndo)
         pass(false);
-    if (Card::NUMBER_OF_CARDS_MOVING() > 0)
+    if (cardsStillToLand())
         return;
     if (std::exchange(m_awaitingLandings, false)) {
         afterHold();
-        if (Card::NUMBER_OF_CARDS_MOVING() > 0)
+        if (cardsStillToLand())
             return;
     }
     if (GlobalVars::VERSION != GlobalVars::MOBILE_VERSION)

@@ -42,6 +42,10 @@ public:
     // A timed run has ended: what it held back goes now, and in automatic mode
     // the new layout goes up where it may.
     void afterRun();
+    // Without animations: handles the landings an action's cards made, in turn.
+    void landInTurn();
+    bool landingInTurn() const { return m_landingInTurn; }
+    bool landingsPending() const { return !m_inFlight.empty(); }
     bool safeToSend(Card *card) const;
     bool competitorsOutnumberFoundations(Card *card) const;
     void moveFinishedSuitHome();
@@ -56,17 +60,17 @@ private:
     int matchingExposedCards(const Card *card) const;
 
     void afterHold();
+    bool cardsStillToLand() const;
     // A card's landing: the next pass of the chain, the hover glow, the outcome test.
     void landed(Card *card);
-    void landInTurn();
     bool inFlight(const Card *card) const;
 
     CardEngine &m_engine;
     int m_passDepth = 0;
     int m_holds = 0;
     bool m_passDue = false;
-    // Without animations: the cards a pass sent, in the order it sent them, whose
-    // landing waits for the end of the pass.
+    // Without animations: the cards an action placed, in the order it placed them,
+    // whose landing waits for the end of the action.
     std::deque<Card *> m_inFlight;
     bool m_landingInTurn = false;
     // A hold ended while its cards still flew: automatic moves wait for the last landing.

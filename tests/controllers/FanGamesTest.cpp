@@ -245,6 +245,35 @@ TEST_F(FanGamesTest, AnUndoDuringARedealEndsItFirstThenTakesItBackWhole)
     EXPECT_EQ(driver->invariantViolations(), QString());
 }
 
+TEST_F(FanGamesTest, TheFinishCommandDuringARedealComesAfterIt)
+{
+    for (const char *code : {"laBelleLucieStandard", "trefoil", "superFlowerGarden"}) {
+        SCOPED_TRACE(code);
+        // The redeal, the finish in the middle of its gathering, then two undos: the tables on the way.
+        const auto play = [this, code](bool animations) {
+            CardEngine *table = deal(QString::fromLatin1(code));
+            table->showAnimations = animations;
+            driver->clickStock();
+            if (animations) {
+                driver->advance(30);
+                EXPECT_GT(stockCount(), 0) << "the fans are being gathered";
+            }
+            table->addAnyCardsPossibleToFinalSlots(true);
+            EXPECT_EQ(stockCount(), 0) << "gathered and dealt out again before the finish acts";
+            driver->settle();
+            QStringList tables{driver->piles()};
+            for (int undo = 0; undo < 2; ++undo) {
+                table->undo();
+                driver->settle();
+                tables << driver->piles();
+            }
+            EXPECT_EQ(driver->invariantViolations(), QString());
+            return tables;
+        };
+        EXPECT_EQ(play(true), play(false));
+    }
+}
+
 TEST_F(FanGamesTest, AfterTwoRedealsTheStockSlotStaysDark)
 {
     CardEngine *table = deal(QStringLiteral("trefoil"));
