@@ -2,7 +2,7 @@
 
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
-#include "cardLibrary/FoundationMoves.h"
+#include "cardLibrary/LandingOrder.h"
 #include "cardLibrary/Placeholder.h"
 #include "library/collections/ArrayCollection.h"
 #include "library/utils/Timer.h"
@@ -104,7 +104,7 @@ void CardDealer::continueOrEnd(bool over)
     if (over) {
         m_runInProgress = false;
         e.addTimer->stop();
-        e.m_foundationMoves->afterRun();
+        e.m_landings->runEnded(e.moveCardsToFinalSlotsAutomatically && e.moves > 0);
         // The run is whole now; with animations its last landing tests it.
         if (Card::NUMBER_OF_CARDS_MOVING() == 0)
             e.requestOutcomeTest();
@@ -183,7 +183,7 @@ void CardDealer::dealFromStock()
         if (!waste || (e.cannotDealCardsIfDiscardPileIsNotClear && !waste->getPlaceholder(0).isEmpty()))
             return;
         CardEngine::ActionScope deal(e);
-        FoundationMoves::Hold wholeDeal(*e.m_foundationMoves);
+        LandingOrder::Hold wholeDeal(*e.m_landings);
         e.clearUndoArray();
         waste->realignAllCardsOnStack();
         for (int i = 0; i < e.numberOfCardsToDeal && !stock->getPlaceholder(0).isEmpty(); ++i) {
@@ -250,7 +250,7 @@ void CardDealer::redeal(const PointerEvent &event, Line *source, int pile)
     if (!slot)
         return;
     CardEngine::ActionScope turnBack(e);
-    FoundationMoves::Hold wholeRedeal(*e.m_foundationMoves);
+    LandingOrder::Hold wholeRedeal(*e.m_landings);
     beginRedeal(event, slot);
     Line *stock = e.turnoverPile;
     stock->updateInfo(0); // also when the pile turned back is empty

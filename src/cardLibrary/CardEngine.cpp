@@ -4,6 +4,7 @@
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardDealer.h"
 #include "cardLibrary/FoundationMoves.h"
+#include "cardLibrary/LandingOrder.h"
 #include "cardLibrary/LossSearch.h"
 #include "cardLibrary/Placeholder.h"
 #include "cardLibrary/PlayerMoves.h"
@@ -33,7 +34,8 @@ bool isMobile()
 CardEngine::CardEngine(QGraphicsItem *parent)
     : AdvancedClip(parent), m_dealer(std::make_unique<CardDealer>(*this)),
       m_player(std::make_unique<PlayerMoves>(*this)), m_foundationMoves(std::make_unique<FoundationMoves>(*this)),
-      m_undo(std::make_unique<UndoReplay>(*this)), m_settler(std::make_unique<TableSettler>(*this))
+      m_undo(std::make_unique<UndoReplay>(*this)), m_settler(std::make_unique<TableSettler>(*this)),
+      m_landings(std::make_unique<LandingOrder>(*this))
 {
     setFlag(QGraphicsItem::ItemHasNoContents);
     moveTimer = new Timer(MOVE_TIMER_DELAY, 0, this);
@@ -839,7 +841,7 @@ QString CardEngine::getOppositeSuit(const QString &suit)
 
 void CardEngine::requestOutcomeTest()
 {
-    if (m_actionDepth > 0 || m_foundationMoves->landingInTurn())
+    if (m_actionDepth > 0 || m_landings->landingInTurn())
         m_outcomeTestWanted = true; // the action runs the test once when it is whole
     else
         checkIfWonAndStop();
@@ -850,7 +852,7 @@ void CardEngine::runOutcomeTestNow()
     m_outcomeTestWanted = false;
     // While the move's cards fly, the last landing tests the table: after the
     // automatic moves the landings set off, with animations or without.
-    if (Card::NUMBER_OF_CARDS_MOVING() == 0 && !m_foundationMoves->landingsPending())
+    if (!m_landings->cardsStillToLand())
         checkIfWonAndStop();
 }
 
@@ -864,9 +866,9 @@ CardEngine::ActionScope::~ActionScope()
     if (--m_engine.m_actionDepth > 0)
         return;
     // Without animations the action's cards land now, in the order they were placed.
-    FoundationMoves &moves = *m_engine.m_foundationMoves;
-    moves.landInTurn();
-    if (moves.landingInTurn())
+    LandingOrder &landings = *m_engine.m_landings;
+    landings.landInTurn();
+    if (landings.landingInTurn())
         return; // the landings in turn are still being handled: the outermost tests
     if (std::exchange(m_engine.m_outcomeTestWanted, false))
         m_engine.checkIfWonAndStop();
@@ -900,7 +902,7 @@ void CardEngine::testOutcome()
     bool won = false;
     {
         // The cards a fill lays go up once the whole fill lies, as when they land later.
-        FoundationMoves::Hold fill(*m_foundationMoves);
+        LandingOrder::Hold fill(*m_landings);
         won = checkIfWon();
     }
     if (m_testAgain)

@@ -23,6 +23,7 @@ class ButtonClip;
 class Card;
 class CardDealer;
 class FoundationMoves;
+class LandingOrder;
 class LossSearch;
 class Placeholder;
 class PlayerMoves;
@@ -358,6 +359,7 @@ protected:
 private:
     friend class CardDealer;
     friend class FoundationMoves;
+    friend class LandingOrder;
     friend class LossSearch;
     friend class PlayerMoves;
     friend class TableSettler;
@@ -390,6 +392,7 @@ private:
     std::unique_ptr<FoundationMoves> m_foundationMoves;
     std::unique_ptr<UndoReplay> m_undo;
     std::unique_ptr<TableSettler> m_settler;
+    std::unique_ptr<LandingOrder> m_landings;
     Timer *m_clockTimer = nullptr;
     bool m_allowInteraction = false;
     bool m_showPlaceholderNumbers = true;

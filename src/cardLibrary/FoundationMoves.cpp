@@ -2,56 +2,20 @@
 
 #include "GlobalVars.h"
 #include "cardLibrary/Card.h"
-#include "cardLibrary/CardDealer.h"
 #include "cardLibrary/CardEngine.h"
+#include "cardLibrary/LandingOrder.h"
 #include "cardLibrary/PlayerMoves.h"
 #include "cardLibrary/UndoReplay.h"
 #include "library/utils/Timer.h"
-
-#include <QScopedValueRollback>
 
 #include <algorithm>
 
 using Line = LineOfCardPlaceholders;
 using Cards = ListHead<Card *>;
 
-FoundationMoves::Hold::~Hold()
+LandingOrder &FoundationMoves::order() const
 {
-    --m_moves.m_holds;
-    m_moves.afterHold();
-}
-
-bool FoundationMoves::held() const
-{
-    return m_holds > 0 || m_engine.m_dealer->runInProgress() || (m_awaitingLandings && cardsStillToLand());
-}
-
-bool FoundationMoves::cardsStillToLand() const
-{
-    return Card::NUMBER_OF_CARDS_MOVING() > 0 || landingsPending();
-}
-
-void FoundationMoves::afterHold()
-{
-    if (held())
-        return;
-    // The cards placed under the hold still fly (or, without animations, are yet
-    // to be handled as landed): the pass waits for the last of them, so that it
-    // sees the whole layout either way.
-    if (cardsStillToLand()) {
-        m_awaitingLandings = true;
-        return;
-    }
-    if (std::exchange(m_passDue, false))
-        pass(false);
-}
-
-void FoundationMoves::afterRun()
-{
-    CardEngine &e = m_engine;
-    if (e.moveCardsToFinalSlotsAutomatically && e.moves > 0)
-        m_passDue = true;
-    afterHold();
+    return *m_engine.m_landings;
 }
 
 void FoundationMoves::pass(bool newStep)
@@ -59,11 +23,11 @@ void FoundationMoves::pass(bool newStep)
     CardEngine &e = m_engine;
     if (e.m_won || e.m_dropped || e.finalSlots->numberOfLines() == 0)
         return;
-    if (held()) {
-        m_passDue = true;
+    if (order().holdsAutomaticMoves()) {
+        order().passWanted();
         return;
     }
-    m_passDue = false;
+    order().passRuns();
     CardEngine::ActionScope chain(e);
     if (m_passDepth++ == 0)
         m_sentThisPass.clear();
@@ -83,7 +47,7 @@ void FoundationMoves::pass(bool newStep)
 bool FoundationMoves::tryToSend(Card *card, bool &newStep, bool faceUpOnly)
 {
     CardEngine &e = m_engine;
-    if (!card || inFlight(card) || (faceUpOnly && card->showingBack()) || e.m_won)
+    if (!card || order().inFlight(card) || (faceUpOnly && card->showingBack()) || e.m_won)
         return false;
     if (card->lineOfPlaceholders == e.finalSlots
         || std::find(m_sentThisPass.begin(), m_sentThisPass.end(), card) != m_sentThisPass.end())
@@ -91,7 +55,7 @@ bool FoundationMoves::tryToSend(Card *card, bool &newStep, bool faceUpOnly)
     Line *foundation = e.finalSlots->canCardBeAddedToAnyPlaceholder(Cards(card));
     if (!foundation)
         return false;
-    if (inFlight(foundation->getPlaceholder(0).tailItem()))
+    if (order().inFlight(foundation->getPlaceholder(0).tailItem()))
         return false;
     if (!e.checkIfOtherFinalSlotsContainEnoughCards(card))
         return false;
@@ -116,7 +80,7 @@ void FoundationMoves::send(Card *card, Line *foundation, bool newStep)
     // A card the send turns up carries the chain on when its flip ends: without
     // animations it is face up at once for the next pass.
     if (Card *uncovered = source->getPlaceholder(pile).tailItem(); uncovered && uncovered->flipping())
-        m_turnedUpByChain.insert(uncovered);
+        order().turnedUpByChain(uncovered);
     e.moveCardToFrontOfView(card);
     // Counted before it lands, as with animations: without them the landing
     // comes inside the add, and the first move of a game must already count
@@ -127,34 +91,8 @@ void FoundationMoves::send(Card *card, Line *foundation, bool newStep)
 
 void FoundationMoves::cardStoppedMoving(Card *card)
 {
-    CardEngine &e = m_engine;
-    if (e.m_dropped)
-        return;
-    if (!e.showAnimations && e.m_actionDepth > 0) {
-        // Without animations a card lands inside the action that placed it. It is
-        // handled, as with animations, once the action's own work is done and after
-        // the cards placed before it: the same automatic moves follow either way.
-        m_inFlight.push_back(card);
-        return;
-    }
-    landed(card);
-}
-
-void FoundationMoves::landInTurn()
-{
-    if (m_landingInTurn)
-        return;
-    QScopedValueRollback<bool> landing(m_landingInTurn, true);
-    while (!m_inFlight.empty()) {
-        Card *card = m_inFlight.front();
-        m_inFlight.pop_front();
+    if (!m_engine.m_dropped && order().landsNow(card))
         landed(card);
-    }
-}
-
-bool FoundationMoves::inFlight(const Card *card) const
-{
-    return card && (card->moving() || std::find(m_inFlight.begin(), m_inFlight.end(), card) != m_inFlight.end());
 }
 
 void FoundationMoves::landed(Card *card)
@@ -164,16 +102,14 @@ void FoundationMoves::landed(Card *card)
         return;
     // The mark carries one landing only, whether or not that landing sends more.
     const bool sent = std::exchange(card->movedToFinalSlotAutomatically, false);
-    const bool uncovered = m_turnedUpByChain.erase(card) > 0;
+    const bool uncovered = order().carriesChain(card);
     if (e.moves > 0 && (sent || uncovered || e.moveCardsToFinalSlotsAutomatically) && !card->movedWithUndo)
         pass(false);
-    if (cardsStillToLand())
+    if (order().cardsStillToLand())
         return;
-    if (std::exchange(m_awaitingLandings, false)) {
-        afterHold();
-        if (cardsStillToLand())
-            return;
-    }
+    order().lastLanded();
+    if (order().cardsStillToLand())
+        return;
     if (GlobalVars::VERSION != GlobalVars::MOBILE_VERSION)
         e.m_player->restoreHover();
     if (e.m_undo->applying())

@@ -41,8 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RulesRandomPlayTest, ::testing::Range(0, SEEDS))
 // Every game played by a player who does not wait for the cards to land: the
 // same actions must leave the same table, undo steps and counters as without
 // animations. Each seed plays every game, with and without automatic moves in
-// turn and at a card speed of its own.
-constexpr int IMPATIENT_SEEDS = 2;
+// turn and at a card speed of its own; the games of a seed are split in halves
+// so that each test stays short under the sanitizers.
+constexpr int IMPATIENT_SEEDS = 4;
+constexpr int IMPATIENT_HALVES = 2;
 constexpr int IMPATIENT_ACTIONS = 300;
 
 class ImpatientRandomPlayTest : public RulesFixture, public ::testing::WithParamInterface<int>
@@ -51,13 +53,16 @@ class ImpatientRandomPlayTest : public RulesFixture, public ::testing::WithParam
 
 TEST_P(ImpatientRandomPlayTest, FastPlayLeavesTheTableOfPlayWithoutAnimations)
 {
-    const int seed = GetParam();
+    const int seed = GetParam() / IMPATIENT_HALVES;
+    const int half = GetParam() % IMPATIENT_HALVES;
     int game = 0;
     for (const QString &code : ControllerFactory::registeredCodes()) {
+        if (game++ % IMPATIENT_HALVES != half)
+            continue;
         SCOPED_TRACE(code.toStdString());
         const int hash = static_cast<int>(qHash(code) % 97);
         ImpatientPlay::Mix mix;
-        mix.automaticMoves = (game++ + seed) % 2 == 1;
+        mix.automaticMoves = (game / IMPATIENT_HALVES + seed) % 2 == 1;
         mix.cardMoveSpeed = 4 + (hash + seed * 5) % 17;
         ImpatientPlay play(seed * 131 + hash, [code] { return ControllerFactory().newInstanceForData(code); }, mix);
         play.play(IMPATIENT_ACTIONS, code);
@@ -66,6 +71,6 @@ TEST_P(ImpatientRandomPlayTest, FastPlayLeavesTheTableOfPlayWithoutAnimations)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ImpatientRandomPlayTest, ::testing::Range(0, IMPATIENT_SEEDS));
+INSTANTIATE_TEST_SUITE_P(Seeds, ImpatientRandomPlayTest, ::testing::Range(0, IMPATIENT_SEEDS * IMPATIENT_HALVES));
 
 } // namespace

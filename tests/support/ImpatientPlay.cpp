@@ -169,7 +169,9 @@ void ImpatientPlay::perform(Table &table, const Action &action)
 QString ImpatientPlay::describe(Table &table, const Action &action) const
 {
     TableDriver &d = *table.driver;
-    const QString card = action.card >= 0 ? CardNotation::write(table.cards[static_cast<size_t>(action.card)]) : QString();
+    const QString card = action.card >= 0
+                             ? CardNotation::write(table.cards[static_cast<size_t>(action.card)]).remove(QLatin1Char('#'))
+                             : QString();
     const QString pile = action.line >= 0 ? QStringLiteral("%1.%2").arg(d.nameOf(d.lines()[static_cast<size_t>(action.line)])).arg(action.pile)
                                           : QString();
     const QString wait = QStringLiteral(", then %1 ms").arg(action.waitMs);
