@@ -707,10 +707,17 @@ PointerEvent CardEngine::settledPress(const PointerEvent &event)
     auto *card = qobject_cast<Card *>(event.target);
     const QPointF before = card ? card->scenePos() : QPointF();
     settleBeforeAction(false);
-    // A card pressed in flight is held at the point where it was pressed, wherever it landed.
     PointerEvent press = event;
-    if (card)
-        press.scenePos += card->scenePos() - before;
+    if (!card)
+        return press;
+    // A press on a card of the stock is a tap on the stock: on the card the
+    // landings have left on top of it.
+    if (turnoverPile && card->placeholders == turnoverPile) {
+        press.target = turnoverPile->getPlaceholder(0).tailItem();
+        return press;
+    }
+    // A card pressed in flight is held at the point where it was pressed, wherever it landed.
+    press.scenePos += card->scenePos() - before;
     return press;
 }
 
@@ -749,6 +756,14 @@ void CardEngine::onTurnoverPileMouseOver(const PointerEvent &event)
 void CardEngine::onTurnoverPilePressed(const PointerEvent &event)
 {
     settleBeforeAction(false);
+    if (Card *top = turnoverPile ? turnoverPile->getPlaceholder(0).tailItem() : nullptr) {
+        // The slot lies under the stock's cards (its edge shows past them, or the
+        // landings have just filled it): a press on it is a tap on the top card.
+        const PointerEvent tap{top, event.scenePos, event.shiftKey};
+        onCardMouseDown(tap);
+        onCardMouseUp(tap);
+        return;
+    }
     if (isMobile())
         onTurnoverPileMouseOver(event); // a tap does what hovering does elsewhere
     updateTurnoverPile(event);

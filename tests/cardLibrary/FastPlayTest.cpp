@@ -269,6 +269,20 @@ TEST_F(FastPlayTest, AnUndoneTurnOverLeavesTheCardFreeToGoHomeNextTime)
     EXPECT_EQ(d.invariantViolations(), QString());
 }
 
+TEST_F(FastPlayTest, APressAnywhereOnTheStockIsATapOnItsTopCard)
+{
+    MiniKlondike *t = deal<MiniKlondike>({}, false);
+    TableDriver &d = *driver;
+    const QString top = CardNotation::write(d.card(d.stock())).remove(QLatin1Char('#'));
+    d.clickSlot(d.stock()); // the slot's edge shows past the stacked cards
+    EXPECT_EQ(pile(d.waste()), top) << "the slot under the stock's cards deals as its top card does";
+    const QString next = CardNotation::write(d.card(d.stock())).remove(QLatin1Char('#'));
+    d.click(d.card(d.stock(), 0, 0));
+    EXPECT_EQ(pile(d.waste()), top + QLatin1Char(' ') + next) << "so does a card under the top one";
+    EXPECT_EQ(t->moves, 2);
+    EXPECT_EQ(d.invariantViolations(), QString());
+}
+
 TEST_F(FastPlayTest, ACardPressedInFlightIsHeldWhereItWasPressed)
 {
     MiniKlondike *t = deal<MiniKlondike>({});

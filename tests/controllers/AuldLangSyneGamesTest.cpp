@@ -211,27 +211,21 @@ TEST_F(AuldLangSyneGamesTest, AmazonsSendHomeGestureGoesOnlyWhereAClickMay)
 // once the last card is at rest on the stock. A stock tap while it runs, right
 // after the redeal's own tap or before the row has begun, changes nothing: the
 // table ends as the redeal leaves it without animations.
-TEST_F(AuldLangSyneGamesTest, AmazonsStockTapsDuringARedealDoNothing)
+// A second tap while the redeal gathers or deals out waits for the redeal to be
+// whole, then acts as it would after it; each is its own step.
+TEST_F(AuldLangSyneGamesTest, AmazonsStockTapsDuringARedealComeAfterIt)
 {
     const std::map<int, QString> dealt = {{0, "7S"}, {1, "8S"}, {2, "9S"}, {3, "TS"}, {4, "QC"}, {8, "JC"}, {12, "TC"}};
-    CardEngine *table = dealAmazons(dealt);
+    dealAmazons(dealt);
     spendStock();
-    const int spentMoves = table->moves;
-    clickStock();
-    const QString redealt = driver->piles();
-
+    const QString spent = driver->piles();
+    const QStringList withoutAnimations = redealTappedTwice(nullptr);
+    EXPECT_EQ(withoutAnimations.value(2), spent) << "two undos take back the second tap and the redeal";
     for (const RedealTap &tap : redealTaps()) {
         SCOPED_TRACE(tap.name);
-        table = dealAmazons(dealt);
+        dealAmazons(dealt);
         spendStock();
-        const QString spent = driver->piles();
-        ASSERT_TRUE(redealWithASecondTap(tap)) << "the moment never came";
-        EXPECT_EQ(driver->piles(), redealt);
-        EXPECT_EQ(table->moves, spentMoves + 1);
-        table->undo();
-        driver->settle();
-        EXPECT_EQ(driver->piles(), spent) << "one undo takes back the whole redeal";
-        EXPECT_EQ(driver->invariantViolations(), QString());
+        EXPECT_EQ(redealTappedTwice(&tap), withoutAnimations);
     }
 }
 

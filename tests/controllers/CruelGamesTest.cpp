@@ -209,21 +209,23 @@ TEST_F(CruelGamesTest, TheAutomaticMovesAndTheOutcomeTestSeeTheWholeRedeal)
 // once the last card is at rest on the stock. A stock tap while it runs, right
 // after the redeal's own tap or on the stock's top card before the new deal
 // has begun, changes nothing.
-TEST_F(CruelGamesTest, StockTapsDuringARedealDoNothing)
+// A second tap while the redeal gathers or deals out waits for the redeal to be
+// whole, then acts as it would after it; each is its own step.
+TEST_F(CruelGamesTest, StockTapsDuringARedealComeAfterIt)
 {
-    for (const RedealTap &tap : redealTaps()) {
-        SCOPED_TRACE(tap.name);
-        CardEngine *table = deal(QStringLiteral("cruel"));
+    const auto layOut = [this] {
+        deal(QStringLiteral("cruel"));
         lay({{"H", 10}, {"D", 10}, {"C", 10}, {"S", 12}},
             {{"slots0.0", "JH QH"}, {"slots0.3", "KH"}, {"slots1.1", "JD QD KD"}, {"slots1.5", "JC QC KC KS"}});
-        const QString laid = rows();
-        ASSERT_TRUE(redealWithASecondTap(tap)) << "the moment never came";
-        EXPECT_EQ(rows(), QStringLiteral("JH QH KH JD | QD KD JC QC | KC KS |  |  |  |  |  |  |  |  | "));
-        EXPECT_EQ(table->moves, 1);
-        table->undo();
-        driver->settle();
-        EXPECT_EQ(rows(), laid) << "one undo takes back the whole redeal";
-        EXPECT_EQ(driver->invariantViolations(), QString());
+    };
+    layOut();
+    const QString laid = driver->piles();
+    const QStringList withoutAnimations = redealTappedTwice(nullptr);
+    EXPECT_EQ(withoutAnimations.value(2), laid) << "two undos take back the second tap and the redeal";
+    for (const RedealTap &tap : redealTaps()) {
+        SCOPED_TRACE(tap.name);
+        layOut();
+        EXPECT_EQ(redealTappedTwice(&tap), withoutAnimations);
     }
 }
 

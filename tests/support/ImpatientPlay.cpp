@@ -20,12 +20,6 @@ struct ImpatientPlay::Table
     std::vector<Card *> cards;
     // The piles just after the deal, on the table without animations.
     QString dealt;
-
-    int indexOf(const Card *card) const
-    {
-        const auto found = std::find(cards.begin(), cards.end(), card);
-        return found == cards.end() ? -1 : static_cast<int>(found - cards.begin());
-    }
 };
 
 ImpatientPlay::ImpatientPlay(int seed, Factory make, Mix mix)
@@ -78,6 +72,12 @@ ImpatientPlay::Action ImpatientPlay::chooseAction(Table &table)
             faceUp.push_back(static_cast<int>(i));
     }
     auto anyFaceUp = [&] { return faceUp[static_cast<size_t>(below(static_cast<int>(faceUp.size())))]; };
+    // The stock takes taps: any press on one of its cards is a tap on the stock.
+    auto onCard = [&](Action::Kind kind, int card, int line = -1, int pile = -1) {
+        if (table.cards[static_cast<size_t>(card)]->placeholders == d.stock())
+            return Action{Action::Click, STOCK_TOP};
+        return Action{kind, card, line, pile};
+    };
     const std::vector<ButtonClip *> controls = d.controls();
     const std::vector<Placeholder *> loose = d.looseSlots();
 
@@ -87,17 +87,13 @@ ImpatientPlay::Action ImpatientPlay::chooseAction(Table &table)
         action = {Action::Control, -1, -1, below(static_cast<int>(controls.size()))};
     } else if (roll < 0.33 && !faceUp.empty()) {
         const int line = below(static_cast<int>(lines.size()));
-        action = {Action::Drag, anyFaceUp(), line, below(lines[static_cast<size_t>(line)]->numberOfPlaceholders)};
+        action = onCard(Action::Drag, anyFaceUp(), line, below(lines[static_cast<size_t>(line)]->numberOfPlaceholders));
     } else if (roll < 0.47 && !faceUp.empty()) {
-        action = {Action::Click, anyFaceUp()};
+        action = onCard(Action::Click, anyFaceUp());
     } else if (roll < 0.55 && !faceUp.empty()) {
-        action = {Action::DoubleClick, anyFaceUp()};
+        action = onCard(Action::DoubleClick, anyFaceUp());
     } else if (roll < 0.69) {
-        // The stock as the player sees it now: its top card, else its empty slot.
-        if (Card *top = d.card(d.stock()))
-            action = {Action::Click, table.indexOf(top)};
-        else
-            action = {Action::Slot, -1, 0, 0};
+        action = {Action::Click, STOCK_TOP};
     } else if (roll < 0.75) {
         if (!loose.empty() && unit(m_choices) < 0.5) {
             action = {Action::LooseSlot, -1, -1, below(static_cast<int>(loose.size()))};
@@ -129,6 +125,10 @@ void ImpatientPlay::perform(Table &table, const Action &action)
     CardEngine &engine = *table.engine;
     Card *card = action.card >= 0 ? table.cards[static_cast<size_t>(action.card)] : nullptr;
     Line *line = action.line >= 0 ? d.lines()[static_cast<size_t>(action.line)] : nullptr;
+    if (action.card == STOCK_TOP) {
+        d.tapStock();
+        return;
+    }
     switch (action.kind) {
     case Action::Drag:
         d.drag(card, line, action.pile);
@@ -169,7 +169,8 @@ void ImpatientPlay::perform(Table &table, const Action &action)
 QString ImpatientPlay::describe(Table &table, const Action &action) const
 {
     TableDriver &d = *table.driver;
-    const QString card = action.card >= 0
+    const QString card = action.card == STOCK_TOP ? QStringLiteral("the stock")
+                         : action.card >= 0
                              ? CardNotation::write(table.cards[static_cast<size_t>(action.card)]).remove(QLatin1Char('#'))
                              : QString();
     const QString pile = action.line >= 0 ? QStringLiteral("%1.%2").arg(d.nameOf(d.lines()[static_cast<size_t>(action.line)])).arg(action.pile)

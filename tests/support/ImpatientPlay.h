@@ -48,12 +48,16 @@ private:
     {
         enum Kind { Drag, Click, DoubleClick, Slot, LooseSlot, Control, Undo, Redo, Finish, FinishKey, Background };
         Kind kind;
-        int card = -1; // index into the table's cards as they lay on the stock before the deal
+        // Index into the table's cards as they lay before the deal, or STOCK_TOP.
+        int card = -1;
         int line = -1; // index into TableDriver::lines()
         int pile = -1; // pile of that line, or index of the loose slot or control
         int waitMs = 0; // time the player lets pass after the action
     };
     struct Table;
+    // A tap on the stock's place, which meets its top card or its empty slot as
+    // the table lies once at rest.
+    static constexpr int STOCK_TOP = -2;
 
     std::unique_ptr<Table> makeTable(bool animations);
     Action chooseAction(Table &table);

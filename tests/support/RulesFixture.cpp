@@ -516,9 +516,29 @@ bool RulesFixture::redealWithASecondTap(const RedealTap &tap)
     for (int waited = 0; !tap.now() && waited < 5000; ++waited)
         driver->advance(1);
     const bool came = tap.now();
-    driver->clickStock();
+    driver->tapStock();
     driver->settle();
     return came;
+}
+
+QStringList RulesFixture::redealTappedTwice(const RedealTap *tap)
+{
+    if (tap) {
+        EXPECT_TRUE(redealWithASecondTap(*tap)) << "the moment never came";
+    } else {
+        for (int tapped = 0; tapped < 2; ++tapped) {
+            driver->tapStock();
+            driver->settle();
+        }
+    }
+    QStringList tables{driver->piles() + QStringLiteral("\nmoves ") + QString::number(engine->moves)};
+    for (int undo = 0; undo < 2; ++undo) {
+        engine->undo();
+        driver->settle();
+        tables << driver->piles();
+    }
+    EXPECT_EQ(driver->invariantViolations(), QString());
+    return tables;
 }
 
 Steps eachOnto(const QString &cards, const QString &target)

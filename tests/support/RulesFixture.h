@@ -194,7 +194,11 @@ protected:
     // Right after the redeal's own tap, and in the instant between the last
     // gathered card coming to rest on the stock and the new deal's first step.
     std::vector<RedealTap> redealTaps() const;
-    // With animations on, taps the empty stock to redeal and taps the stock again
-    // at the moment given, then lets the table settle; answers whether the moment came.
+    // With animations on, taps the empty stock to redeal and taps the stock's place
+    // again at the moment given, then lets the table settle; answers whether the moment came.
     bool redealWithASecondTap(const RedealTap &tap);
+    // The piles and moves after the redeal and its second tap (at the moment
+    // given, or without one: without animations, one tap after the other), then
+    // the piles after each of two undos.
+    QStringList redealTappedTwice(const RedealTap *tap);
 };

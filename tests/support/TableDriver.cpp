@@ -188,6 +188,16 @@ void TableDriver::clickStock()
         clickSlot(stock());
 }
 
+void TableDriver::tapStock()
+{
+    Line *line = stock();
+    if (!line)
+        return;
+    Placeholder *slot = line->placeholdersDisplay.empty() ? nullptr : line->placeholdersDisplay.front();
+    const QPointF centre = line->pileOrigin(0) + QPointF(Card::WIDTH / 2.0, Card::HEIGHT / 2.0);
+    m_engine.onTurnoverPilePressed(PointerEvent{slot, sceneOf(centre), false});
+}
+
 void TableDriver::releaseOnBackground()
 {
     m_engine.onCardMouseUp(PointerEvent{});

@@ -70,6 +70,9 @@ public:
     void pressControl(ButtonClip *button);
     // The stock's top card when it has one, else its empty slot.
     void clickStock();
+    // A tap on the stock's place, taken by its slot, seen or not: the table
+    // decides, once at rest, whether it meets a card or the empty slot.
+    void tapStock();
     void releaseOnBackground();
     void advance(int ms);
     void settle();
