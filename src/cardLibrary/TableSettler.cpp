@@ -19,6 +19,8 @@ bool TableSettler::busy() const
 {
     if (m_engine.addTimer->running())
         return true;
+    if (Card::NUMBER_OF_CARDS_MOVING() == 0)
+        return false; // no card of any table moves: the usual case, answered at once
     for (QGraphicsItem *item : m_engine.cardStage->childItems()) {
         if (auto *card = dynamic_cast<Card *>(item); card && card->moving())
             return true;
