@@ -171,7 +171,9 @@ TEST_F(FanGamesTest, EachGameIsLaidOutInThreeRowsOfFans)
         parts << foundations.join(QLatin1Char(' '));
         if (Placeholder *draw = drawSlot())
             parts << QStringLiteral("draw %1,%2").arg(draw->x()).arg(draw->y());
-        EXPECT_EQ(parts.join(QStringLiteral(" | ")), QString::fromLatin1(row.layout).arg(QString::fromLatin1(rows)));
+        QString expected = QString::fromLatin1(row.layout);
+        expected.replace(QStringLiteral("%1"), QString::fromLatin1(rows));
+        EXPECT_EQ(parts.join(QStringLiteral(" | ")), expected);
     }
 }
 
