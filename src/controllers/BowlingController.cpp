@@ -91,7 +91,7 @@ bool BowlingController::isPin(const Card *card) const
     return card && card->lineOfPlaceholders == temporarySlots;
 }
 
-bool BowlingController::touchesHighlightedPin(const Card *pin) const
+bool BowlingController::touchesSelectedPin(const Card *pin) const
 {
     const int row = pin->currentGroupPlaceholderNumber;
     const int slot = pin->currentPlaceholderNumber;
@@ -102,7 +102,7 @@ bool BowlingController::touchesHighlightedPin(const Card *pin) const
         const Line *pins = temporarySlots->getLine(line);
         if (line < 0 || !pins || place < 0 || place >= pins->numberOfPlaceholders)
             continue;
-        if (const Card *card = pins->getPlaceholder(place).tailItem(); card && card->highlighted)
+        if (const Card *card = pins->getPlaceholder(place).tailItem(); card && card->highlightedAndSelected)
             return true;
     }
     return false;
@@ -110,7 +110,15 @@ bool BowlingController::touchesHighlightedPin(const Card *pin) const
 
 void BowlingController::tryToSelectCard(Card *card)
 {
-    if (!card || !allowInteraction() || Card::NUMBER_OF_CARDS_MOVING() > 0 || frameEndRunning())
+    if (!card)
+        return;
+    // Each card is judged afresh: a glow it kept from before it was gathered,
+    // dealt or passed over licenses no press (a card on the stock would deal).
+    if (card->highlighted && !card->highlightedAndSelected) {
+        card->highlighted = false;
+        card->hideHighlight();
+    }
+    if (!allowInteraction() || Card::NUMBER_OF_CARDS_MOVING() > 0 || frameEndRunning())
         return;
     if (!previouslySelectedCards) {
         // Only standing pins start a selection: the balls wait for pins, and the
@@ -126,9 +134,9 @@ void BowlingController::tryToSelectCard(Card *card)
         }
         return;
     }
-    // Selected pins keep their highlight, so a pin joins only next to one already chosen.
+    // A pin joins only next to one already chosen.
     if (!isPin(card) || card->highlightedAndSelected || previouslySelectedCards->length() >= MOST_PINS_PER_BALL
-        || !touchesHighlightedPin(card))
+        || !touchesSelectedPin(card))
         return;
     card->highlighted = true;
     card->showHighlight();

@@ -72,7 +72,7 @@ private:
     bool takesButtonPress(const ButtonClip *button) const;
     void setButtonsEnabled(bool roll, bool next);
     bool isPin(const Card *card) const;
-    bool touchesHighlightedPin(const Card *pin) const;
+    bool touchesSelectedPin(const Card *pin) const;
     void knockDown(Card *ball);
     void moveToWaste(Card *card);
 

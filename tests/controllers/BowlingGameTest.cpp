@@ -375,6 +375,52 @@ TEST_F(BowlingGameTest, TheTenthFrameEarnsBonusFramesAfterAStrikeOrASpare)
     }
 }
 
+// A glow a card kept from earlier play (lit when the pack was gathered, or lit
+// and passed over) is no licence: the rules judge every press afresh.
+TEST_F(BowlingGameTest, AGlowKeptFromEarlierPlayLetsNoCardBePressed)
+{
+    const auto keepGlow = [](Card *card) {
+        card->highlighted = true;
+        card->showHighlight();
+    };
+
+    // Once the game is over the pack on the stock deals nothing, whatever glow its top card kept.
+    adopt(new BowlingFromTheTenthFrame(QList<FrameScore>(9, open(0, 0))));
+    nextFrame();
+    const QString over = driver->piles();
+    const int moves = engine->moves;
+    const int steps = engine->undoArray.length();
+    keepGlow(driver->card(driver->stock()));
+    driver->clickStock();
+    driver->settle();
+    EXPECT_EQ(driver->piles(), over);
+    EXPECT_EQ(engine->moves, moves);
+    EXPECT_EQ(engine->undoArray.length(), steps);
+
+    // In play: a ball is not chosen first, and neither a pin apart from the
+    // chosen ones nor a fourth pin joins them; a pin next to a lit but unchosen
+    // one does not join either.
+    dealBowling();
+    keepGlow(faceUpCard(QStringLiteral("AS")));
+    driver->click(faceUpCard(QStringLiteral("AS")));
+    EXPECT_FALSE(driver->selectionPending());
+    driver->click(pin(QStringLiteral("TC")));
+    keepGlow(pin(QStringLiteral("8C")));
+    driver->click(pin(QStringLiteral("8C")));
+    EXPECT_EQ(selected(), QStringLiteral("TC"));
+    driver->click(pin(QStringLiteral("9C")));
+    driver->click(pin(QStringLiteral("6C")));
+    keepGlow(pin(QStringLiteral("5C")));
+    driver->click(pin(QStringLiteral("5C")));
+    EXPECT_EQ(selected(), QStringLiteral("6C 9C TC"));
+    driver->releaseOnBackground();
+    driver->click(pin(QStringLiteral("AC")));
+    keepGlow(pin(QStringLiteral("2C")));
+    driver->click(pin(QStringLiteral("5C")));
+    EXPECT_EQ(selected(), QStringLiteral("AC")) << "the 5 touches the lit 2, not the chosen ace";
+    EXPECT_EQ(engine->moves, 0);
+}
+
 TEST_F(BowlingGameTest, TheLastFrameEndGivesItsVerdictAfterAPause)
 {
     auto *table = new BowlingFromTheTenthFrame(QList<FrameScore>(9, open(0, 0)));
