@@ -53,6 +53,11 @@ int Card::animationsRunning() const
     return (m_moveTimer && m_moveTimer->running() ? 1 : 0) + (m_flipTimer && m_flipTimer->running() ? 1 : 0);
 }
 
+bool Card::sliding() const
+{
+    return m_moveTimer && m_moveTimer->running();
+}
+
 void Card::countAnimation(bool starts)
 {
     m_moving += starts ? 1 : -1;
@@ -146,7 +151,10 @@ bool Card::moveCardToPosition(qreal x, qreal y, bool truncate, bool movedWithUnd
     finalY = y;
     this->movedWithUndo = movedWithUndo;
     if (pos() == QPointF(x, y)) {
-        stopMoveTimer();
+        if (sliding()) {
+            stopMoveTimer();
+            m_owner->cardStopsShort(this);
+        }
         return false;
     }
     setVisible(true); // a covered card of a stacked pile may have been hidden
@@ -181,6 +189,7 @@ bool Card::moveCardToPosition(qreal x, qreal y, bool truncate, bool movedWithUnd
     if (!moveTimer()->running()) {
         countAnimation(true);
         m_moveTimer->start();
+        m_owner->cardSetsOff(this);
         arrived = moveStep(dispatch);
     }
     if (playSound)

@@ -41,6 +41,8 @@ public:
     bool showingBack() const { return m_showingBack; }
     bool moving() const { return m_moving > 0; }
     bool flipping() const { return m_flipping; }
+    // Its move, not its flip, is under way.
+    bool sliding() const;
     // The move and flip timers that run now, 0 to 2 (what the moving count must match).
     int animationsRunning() const;
 

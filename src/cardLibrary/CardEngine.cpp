@@ -537,7 +537,11 @@ Card *CardEngine::createCard(int number, const QString &suit, const QString &col
         connect(card, &Card::pointerOver, this, &CardEngine::onCardMouseOver);
         connect(card, &Card::pointerOut, this, &CardEngine::onCardMouseOut);
     }
-    connect(card, &Card::finishedMoving, this, [this](Card *moved) { onCardStoppedMoving(moved); });
+    connect(card, &Card::finishedMoving, this, [this](Card *moved) {
+        m_landings->stopBegins(moved);
+        onCardStoppedMoving(moved);
+        m_landings->stopHandled(moved);
+    });
     moveCardToFrontOfView(card);
     return card;
 }
@@ -813,6 +817,16 @@ void CardEngine::connectAction(Placeholder *slot, std::function<void(const Point
 }
 
 // --- automatic moves -----------------------------------------------------------
+
+void CardEngine::cardSetsOff(Card *card)
+{
+    m_landings->setsOff(card);
+}
+
+void CardEngine::cardStopsShort(Card *card)
+{
+    m_landings->stopsShort(card);
+}
 
 void CardEngine::onCardStoppedMoving(Card *card)
 {

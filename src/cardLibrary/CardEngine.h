@@ -98,6 +98,8 @@ public:
     bool won() const { return m_won; }
 
     bool playMoveToFinalSlotsSound(const Card *card) const override;
+    void cardSetsOff(Card *card) override;
+    void cardStopsShort(Card *card) override;
 
     // Pointer handlers: Qt's events reach them through the cards and slots,
     // and the tests' table driver calls them the same way.

@@ -2,9 +2,9 @@
 
 class Card;
 
-// What a card needs of the table that owns it: three settings and one
-// question. The card table implements it; a card can be made and tested
-// against this alone.
+// What a card needs of the table that owns it: three settings, one question
+// and two notices of its moves. The card table implements it; a card can be
+// made and tested against this alone.
 class CardOwner
 {
 public:
@@ -16,4 +16,7 @@ public:
     int cardMoveSpeed = 10;
 
     virtual bool playMoveToFinalSlotsSound(const Card *card) const = 0;
+    // An animated move begins; or it ends where the card stands, with no landing to report.
+    virtual void cardSetsOff(Card *) {}
+    virtual void cardStopsShort(Card *) {}
 };

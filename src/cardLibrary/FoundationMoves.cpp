@@ -75,12 +75,7 @@ void FoundationMoves::send(Card *card, Line *foundation, bool newStep)
     }
     card->movedToFinalSlotAutomatically = true;
     Line *source = card->placeholders;
-    const int pile = card->currentPlaceholderNumber;
     source->removeCardFromCurrentPosition(card);
-    // A card the send turns up carries the chain on when its flip ends: without
-    // animations it is face up at once for the next pass.
-    if (Card *uncovered = source->getPlaceholder(pile).tailItem(); uncovered && uncovered->flipping())
-        order().turnedUpByChain(uncovered);
     e.moveCardToFrontOfView(card);
     // Counted before it lands, as with animations: without them the landing
     // comes inside the add, and the first move of a game must already count
@@ -91,23 +86,27 @@ void FoundationMoves::send(Card *card, Line *foundation, bool newStep)
 
 void FoundationMoves::cardStoppedMoving(Card *card)
 {
-    if (!m_engine.m_dropped && order().landsNow(card))
-        landed(card);
+    if (!m_engine.m_dropped)
+        order().stopped(card);
 }
 
-void FoundationMoves::landed(Card *card)
+void FoundationMoves::landed(Card *card, bool flipOnly)
 {
     CardEngine &e = m_engine;
     if (e.m_dropped)
         return;
     // The mark carries one landing only, whether or not that landing sends more.
     const bool sent = std::exchange(card->movedToFinalSlotAutomatically, false);
-    const bool uncovered = order().carriesChain(card);
-    if (e.moves > 0 && (sent || uncovered || e.moveCardsToFinalSlotsAutomatically) && !card->movedWithUndo)
+    // A flip sets nothing off: the turned card counts as face up from its start,
+    // as without animations, where a flip takes no time.
+    const bool wantsPass =
+        !flipOnly && e.moves > 0 && (sent || e.moveCardsToFinalSlotsAutomatically) && !card->movedWithUndo;
+    // The last card down ends a hold that waited for the cards in flight; the
+    // pass it runs then stands for this landing's own.
+    if (!order().cardsStillToLand())
+        order().lastLanded(wantsPass);
+    else if (wantsPass)
         pass(false);
-    if (order().cardsStillToLand())
-        return;
-    order().lastLanded();
     if (order().cardsStillToLand())
         return;
     if (GlobalVars::VERSION != GlobalVars::MOBILE_VERSION)

@@ -22,8 +22,9 @@ public:
     void pass(bool newStep);
     void cardStoppedMoving(Card *card);
 
-    // A card's landing: the next pass of the chain, the hover glow, the outcome test.
-    void landed(Card *card);
+    // A card's landing: the next pass of the chain, the hover glow, the outcome
+    // test; after a flip that ends apart from a move, only the last two.
+    void landed(Card *card, bool flipOnly = false);
     bool safeToSend(Card *card) const;
     bool competitorsOutnumberFoundations(Card *card) const;
     void moveFinishedSuitHome();

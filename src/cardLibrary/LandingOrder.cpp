@@ -22,7 +22,8 @@ bool LandingOrder::holdsAutomaticMoves() const
 
 bool LandingOrder::cardsStillToLand() const
 {
-    return Card::NUMBER_OF_CARDS_MOVING() > 0 || landingsPending();
+    return Card::NUMBER_OF_CARDS_MOVING() > 0 || landingsPending()
+           || std::any_of(m_flights.begin(), m_flights.end(), [](const Flight &f) { return !f.ending; });
 }
 
 void LandingOrder::afterHold()
@@ -44,18 +45,82 @@ void LandingOrder::runEnded(bool sendHome)
     afterHold();
 }
 
-void LandingOrder::lastLanded()
+void LandingOrder::lastLanded(bool wantsPass)
 {
-    if (std::exchange(m_awaitingLandings, false))
+    if (wantsPass)
+        m_passDue = true;
+    if (std::exchange(m_awaitingLandings, false) || wantsPass)
         afterHold();
 }
 
-bool LandingOrder::landsNow(Card *card)
+std::deque<LandingOrder::Flight>::iterator LandingOrder::flightOf(const Card *card)
 {
-    if (m_engine.showAnimations || m_engine.m_actionDepth == 0)
-        return true;
-    m_pending.push_back(card);
-    return false;
+    return std::find_if(m_flights.begin(), m_flights.end(), [card](const Flight &f) { return f.card == card; });
+}
+
+void LandingOrder::setsOff(Card *card)
+{
+    if (flightOf(card) == m_flights.end())
+        m_flights.push_back({card});
+}
+
+void LandingOrder::stopsShort(Card *card)
+{
+    if (auto flight = flightOf(card); flight != m_flights.end())
+        m_flights.erase(flight);
+    landFlightsInTurn(); // the landings that waited for it
+}
+
+void LandingOrder::stopped(Card *card)
+{
+    if (!m_engine.showAnimations) {
+        if (m_engine.m_actionDepth > 0)
+            m_pending.push_back(card);
+        else
+            m_engine.m_foundationMoves->landed(card);
+        return;
+    }
+    auto flight = flightOf(card);
+    if (flight == m_flights.end() || card->sliding()) {
+        m_engine.m_foundationMoves->landed(card, true); // a flip's end
+        return;
+    }
+    flight->ending = false;
+    flight->landed = true;
+    landFlightsInTurn();
+}
+
+void LandingOrder::stopBegins(Card *card)
+{
+    if (auto flight = flightOf(card); flight != m_flights.end() && !card->sliding())
+        flight->ending = true;
+}
+
+void LandingOrder::stopHandled(Card *card)
+{
+    auto flight = flightOf(card);
+    if (flight == m_flights.end() || !flight->ending)
+        return;
+    m_flights.erase(flight);
+    landFlightsInTurn();
+    if (!cardsStillToLand())
+        lastLanded(false);
+}
+
+void LandingOrder::landFlightsInTurn()
+{
+    if (m_landingFlights)
+        return; // the loop in progress takes it in turn
+    QScopedValueRollback<bool> landing(m_landingFlights, true);
+    while (!m_flights.empty()) {
+        const Flight flight = m_flights.front();
+        if (flight.card && (flight.card->sliding() || flight.ending))
+            return; // it set off before the others: they wait for its landing
+        m_flights.pop_front();
+        // A card gone, or stopped without a landing (animations turned off mid-flight), is passed over.
+        if (flight.card && flight.landed)
+            m_engine.m_foundationMoves->landed(flight.card);
+    }
 }
 
 void LandingOrder::landInTurn()
@@ -72,5 +137,8 @@ void LandingOrder::landInTurn()
 
 bool LandingOrder::inFlight(const Card *card) const
 {
-    return card && (card->moving() || std::find(m_pending.begin(), m_pending.end(), card) != m_pending.end());
+    return card
+           && (card->sliding() || std::find(m_pending.begin(), m_pending.end(), card) != m_pending.end()
+               || std::any_of(m_flights.begin(), m_flights.end(),
+                              [card](const Flight &f) { return f.card == card && !f.ending; }));
 }
