@@ -305,3 +305,36 @@ TEST_F(FastPlayTest, ACardPressedInFlightIsHeldWhereItWasPressed)
 }
 
 } // namespace
+
+namespace {
+
+// A short flight ends a step sooner than a long one; the landings still start
+// their passes in the order the cards set off, as they do without animations.
+TEST_F(FastPlayTest, ALandingThatComesEarlyWaitsForTheCardsSentBeforeIt)
+{
+    MiniKlondike *t = deal({});
+    TableDriver &d = *driver;
+    t->cardMoveSpeed = 17;
+    place(find("2C"), d.columns(), 5);
+    place(find("AC"), d.columns(), 5);
+    place(find("AD"), d.columns(), 4);
+    Card *first = find("AD");
+    Card *second = find("AC");
+    t->addAnyCardsPossibleToFinalSlots(true);
+    ASSERT_TRUE(first->moving() && second->moving()) << "the finish sends both aces at once";
+    int waited = 0;
+    while (second->moving() && waited < 1000) {
+        d.advance(10);
+        waited += 10;
+    }
+    ASSERT_TRUE(first->moving()) << "the ace sent second lands first";
+    EXPECT_EQ(CardNotation::write(d.card(d.columns(), 5)), QStringLiteral("2C"))
+        << "its landing waits for the first ace's";
+    d.settle();
+    EXPECT_EQ(pile(d.foundation(1)), QStringLiteral("AD"));
+    EXPECT_EQ(pile(d.foundation(2)), QStringLiteral("AC 2C"));
+    EXPECT_EQ(t->undoNumber, 0) << "the finish is one step";
+    EXPECT_EQ(d.invariantViolations(), QString());
+}
+
+} // namespace
