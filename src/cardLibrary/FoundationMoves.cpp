@@ -95,10 +95,10 @@ void FoundationMoves::landed(Card *card, bool flipOnly)
     CardEngine &e = m_engine;
     if (e.m_dropped)
         return;
-    // The mark carries one landing only, whether or not that landing sends more.
-    const bool sent = std::exchange(card->movedToFinalSlotAutomatically, false);
     // A flip sets nothing off: the turned card counts as face up from its start,
-    // as without animations, where a flip takes no time.
+    // as without animations, where a flip takes no time. The mark of a card
+    // sent home carries its one landing, whether or not that landing sends more.
+    const bool sent = !flipOnly && std::exchange(card->movedToFinalSlotAutomatically, false);
     const bool wantsPass =
         !flipOnly && e.moves > 0 && (sent || e.moveCardsToFinalSlotsAutomatically) && !card->movedWithUndo;
     // The last card down ends a hold that waited for the cards in flight; the
