@@ -60,8 +60,12 @@ std::deque<LandingOrder::Flight>::iterator LandingOrder::flightOf(const Card *ca
 
 void LandingOrder::setsOff(Card *card)
 {
-    if (flightOf(card) == m_flights.end())
-        m_flights.push_back({card});
+    auto flight = flightOf(card);
+    if (flight != m_flights.end() && !flight->ending)
+        return; // already on its way, now aimed elsewhere
+    if (flight != m_flights.end())
+        m_flights.erase(flight); // sent on by the rules' handler of its landing: a flight of its own
+    m_flights.push_back({card});
 }
 
 void LandingOrder::stopsShort(Card *card)
