@@ -50,7 +50,7 @@ Card::~Card()
 
 int Card::animationsRunning() const
 {
-    return (m_moveTimer && m_moveTimer->running() ? 1 : 0) + (m_flipTimer && m_flipTimer->running() ? 1 : 0);
+    return (sliding() ? 1 : 0) + (m_flipTimer && m_flipTimer->running() ? 1 : 0);
 }
 
 bool Card::sliding() const
@@ -101,14 +101,11 @@ void Card::turnover()
 {
     m_showingBack = !m_showingBack;
     if (!m_owner->showAnimations) {
-        if (flipping()) {
-            m_flipTimer->stop();
-            m_flipping = false;
-            countAnimation(false);
-            m_flipView->setRotationY(std::fmod(m_flipTarget + 180, 360));
-        } else {
+        if (flipping())
+            endFlip(m_flipTarget + 180);
+        else
+
             m_flipView->setRotationY(std::fmod(m_flipView->rotationY() + 180, 360));
-        }
         return;
     }
     if (flipping()) {
@@ -128,13 +125,18 @@ void Card::onFlipTimer()
         m_flipView->setRotationY(rotation);
         return;
     }
-    m_flipTimer->stop();
-    m_flipping = false;
-    m_flipView->setRotationY(std::fmod(m_flipTarget, 360));
     // No longer counted as moving, the card is placed where its pile lays it, not only aimed there.
-    countAnimation(false);
+    endFlip(m_flipTarget);
     relayOutPile(false);
     emit finishedMoving(this);
+}
+
+void Card::endFlip(qreal rotation)
+{
+    m_flipTimer->stop();
+    m_flipping = false;
+    m_flipView->setRotationY(std::fmod(rotation, 360));
+    countAnimation(false);
 }
 
 void Card::stopMoveTimer()
@@ -201,12 +203,8 @@ void Card::finishAnimations()
 {
     if (!moving())
         return;
-    if (flipping()) {
-        m_flipTimer->stop();
-        m_flipping = false;
-        m_flipView->setRotationY(std::fmod(m_flipTarget, 360));
-        countAnimation(false);
-    }
+    if (flipping())
+        endFlip(m_flipTarget);
     stopMoveTimer();
     setPos(finalX, finalY);
     relayOutPile(true);

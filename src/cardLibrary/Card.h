@@ -108,6 +108,8 @@ private:
     bool moveStep(bool dispatch);
     void onMoveTimer();
     void onFlipTimer();
+    // Stops a running flip with the card turned to the given rotation.
+    void endFlip(qreal rotation);
     void stopMoveTimer();
     void relayOutPile(bool hideCovered);
     void playMoveSound() const;

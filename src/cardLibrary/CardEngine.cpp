@@ -133,6 +133,12 @@ void CardEngine::settleBeforeAction(bool endsDrag)
     m_settler->settle();
 }
 
+void CardEngine::settleBeforeCommand()
+{
+    settleBeforeAction(true);
+    dropPendingChoice();
+}
+
 void CardEngine::dropPendingChoice()
 {
     if (!previouslySelectedCards)
@@ -143,15 +149,13 @@ void CardEngine::dropPendingChoice()
 
 void CardEngine::undo(bool countMove)
 {
-    settleBeforeAction(true);
-    dropPendingChoice();
+    settleBeforeCommand();
     undoStep(countMove);
 }
 
 void CardEngine::redo(bool countMove)
 {
-    settleBeforeAction(true);
-    dropPendingChoice();
+    settleBeforeCommand();
     redoStep(countMove);
 }
 
@@ -172,8 +176,7 @@ void CardEngine::clearUndoArray(bool countMove)
 
 void CardEngine::addAnyCardsPossibleToFinalSlots(bool newStep)
 {
-    settleBeforeAction(true);
-    dropPendingChoice();
+    settleBeforeCommand();
     m_foundationMoves->pass(newStep);
 }
 

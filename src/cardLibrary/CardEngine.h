@@ -383,6 +383,8 @@ private:
     // The start of every action of the player: a drag in hand ends first unless
     // the action is the pointer's own, then the table comes to rest.
     void settleBeforeAction(bool endsDrag);
+    // Undo, redo and the finish command: the table at rest and no choice pending.
+    void settleBeforeCommand();
     // Undo, redo, the finish command, a timed run and a win end a two-click choice.
     void dropPendingChoice();
     // A card's press once the table is at rest, at the same point of the card.

@@ -6,8 +6,6 @@
 
 #include <QScopedValueRollback>
 
-#include <vector>
-
 namespace {
 // Each round takes one step of a timed run or lands what flies; a table comes
 // to rest within a few hundred rounds, so this only keeps a rules class that
@@ -19,25 +17,25 @@ bool TableSettler::busy() const
 {
     if (m_engine.addTimer->running())
         return true;
-    if (Card::NUMBER_OF_CARDS_MOVING() == 0)
-        return false; // no card of any table moves: the usual case, answered at once
+    // No card of any table moves: the usual case, answered at once.
+    return Card::NUMBER_OF_CARDS_MOVING() > 0 && !movingCards().empty();
+}
+
+std::vector<Card *> TableSettler::movingCards() const
+{
+    std::vector<Card *> moving;
     for (QGraphicsItem *item : m_engine.cardStage->childItems()) {
         if (auto *card = dynamic_cast<Card *>(item); card && card->moving())
-            return true;
+            moving.push_back(card);
     }
-    return false;
+    return moving;
 }
 
 void TableSettler::landFlights()
 {
     // Bottom of the card layer first: cards are raised as they set off, so
     // they land in about the order they left, as without animations.
-    std::vector<Card *> flying;
-    for (QGraphicsItem *item : m_engine.cardStage->childItems()) {
-        if (auto *card = dynamic_cast<Card *>(item); card && card->moving())
-            flying.push_back(card);
-    }
-    for (Card *card : flying)
+    for (Card *card : movingCards())
         card->finishAnimations(); // a landing may have already placed it, then this does nothing
 }
 

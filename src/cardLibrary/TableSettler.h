@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+class Card;
 class CardEngine;
 
 // Brings the table to rest at once before the player's next action acts:
@@ -20,6 +23,8 @@ public:
     bool busy() const;
 
 private:
+    // This table's cards that move or flip, bottom of the card layer first.
+    std::vector<Card *> movingCards() const;
     void landFlights();
 
     CardEngine &m_engine;
