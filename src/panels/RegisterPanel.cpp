@@ -108,7 +108,7 @@ bool RegisterPanel::showHint(TextField *hint, bool passes, const QString &text)
 void RegisterPanel::onContinuePressed()
 {
     // The name check and the account's making are one step for the player.
-    if ((m_checkRequest && m_checkRequest->isRunning()) || (m_addRequest && m_addRequest->isRunning()))
+    if (m_checkRequest->isRunning() || m_addRequest->isRunning())
         return;
     playButtonSound();
     const auto text = [this](const char *name) { return field(QLatin1String(name))->text(); };
