@@ -230,6 +230,14 @@ void MainMenu::makeStatsManager()
     });
 }
 
+template<typename T>
+void MainMenu::matchShell(T *part) const
+{
+    const QSizeF size = layoutSize();
+    part->setSize(size.width(), size.height());
+    part->setBackground(currentBackground());
+}
+
 void MainMenu::makeLoginRegister()
 {
     loginRegister.setMaker([this] {
@@ -249,9 +257,7 @@ void MainMenu::makeLoginRegister()
             setBackground(currentPlayer()->options->background);
         });
         connect(made, &LoginRegister::playAsGuest, this, &MainMenu::setupGuest);
-        const QSizeF size = layoutSize();
-        made->setSize(size.width(), size.height());
-        made->setBackground(currentBackground());
+        matchShell(made);
         // As after every set-up that showed the menu.
         if (mainMenuStage->isVisible())
             made->disableLoginFields();
@@ -365,9 +371,7 @@ Game *MainMenu::makeGame()
                               [this](const QString &nameCode) { startGamePanel->displayGame(nameCode, false); });
     made->setStatsPanel(statsPanel);
     made->setSettingsPanel(gameSettingsPanel, [this] { gameSettingsPanel->updateSettings(); });
-    const QSizeF size = layoutSize();
-    made->setSize(size.width(), size.height());
-    made->setBackground(currentBackground());
+    matchShell(made);
     return made;
 }
 
@@ -394,9 +398,7 @@ void MainMenu::placeDialog(Panel *panel, QGraphicsItem *parent)
     panel->setParentItem(parent);
     stackInOrder(panel, parent == mainMenu ? PANELS_IN_MENU : DIALOGS_OVER_LAYERS);
     dialogs << panel;
-    const QSizeF size = layoutSize();
-    panel->setSize(size.width(), size.height());
-    panel->setBackground(currentBackground());
+    matchShell(panel);
 }
 
 void MainMenu::stackInOrder(QGraphicsObject *made, const QList<const QMetaObject *> &order)
@@ -957,7 +959,7 @@ void MainMenu::updateSubFilter()
         QStringLiteral("filterSubDropDown"),
         AdvancedClip::create<FilterDropDown>(FilterDropDown::Kind::Sub, GameFilter::mainFilter(main).subItems,
                                              scene()));
-    filterSubDropDown->background()->gotoAndStop(mainMenu->background->currentLabel());
+    filterSubDropDown->background()->gotoAndStop(currentBackground());
     const QSizeF size = layoutSize();
     filterSubDropDown->setStageSize(size.width(), size.height());
     connect(filterSubDropDown, &FilterDropDown::entryClicked, this, &MainMenu::onFilterSubItemClick);

@@ -97,6 +97,9 @@ protected:
     Game *makeGame();
     // The theme the shell shows now.
     QString currentBackground() const;
+    // A part made late is sized and themed as the shell is now.
+    template<typename T>
+    void matchShell(T *part) const;
     // Stores the theme chosen in the background chooser and applies it.
     void onChangeBackground();
     void popWindow();

@@ -14,7 +14,6 @@ class OnFirstUse
 {
 public:
     OnFirstUse() = default;
-    explicit OnFirstUse(std::function<T *()> make) : m_make(std::move(make)) {}
 
     OnFirstUse(const OnFirstUse &) = delete;
     OnFirstUse &operator=(const OnFirstUse &) = delete;
