@@ -49,9 +49,9 @@ QString SingleInstance::socketPath() const
 
 QString SingleInstance::notAnsweringMessage() const
 {
-    return QStringLiteral("Velmora Patience is already running, but it does not answer. Close it, or end it if it "
-                          "has stopped responding, and start the program again. If it is not running, delete %1 "
-                          "and start it again.")
+    return QStringLiteral("Velmora Patience is already running, but it does not answer. Close it (or end it, if it "
+                          "has stopped responding) and start the program again; if it is no longer running, delete "
+                          "%1 first.")
         .arg(QDir::toNativeSeparators(lockPath()));
 }
 
