@@ -50,7 +50,6 @@ signals:
     void showRequested();
 
 private:
-    bool takeLock();
     // True when the program holding the lock answered that it shows itself.
     bool askToShow(const QDeadlineTimer &deadline) const;
     void listen();

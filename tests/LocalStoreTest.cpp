@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,10 @@ TEST_P(UnreadableStoreTest, IsKeptAsideUntouchedAndTheProgramStartsANewStore)
     EXPECT_TRUE(store->logMeInAutomatically());
 }
 
+// Deeper than the JSON reader goes: the whole file is set aside, not salvaged in part.
+const std::string NESTED_TOO_DEEP = R"({"format":1,"players":[{"name":"ann","options":{"x":)" + std::string(1100, '[')
+                                    + std::string(1100, ']') + "}}]}";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableStoreTest,
     ::testing::Values(
@@ -206,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"not JSON", "\x89PNG\r\n"},
         BrokenFile{"a list", "[1,2]"},
         BrokenFile{"no format", R"({"players":[]})"},
-        BrokenFile{"players not a list", R"({"format":1,"players":{}})"}),
+        BrokenFile{"players not a list", R"({"format":1,"players":{}})"},
+        BrokenFile{"nested too deep", NESTED_TOO_DEEP.c_str()}),
     [](const ::testing::TestParamInfo<BrokenFile> &info) {
         std::string name = info.param.what;
         for (char &c : name)

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 // Lets the layer open, the cards be dealt and land.
@@ -44,20 +45,24 @@ void say(const char *line, const QByteArray &rest = {})
     std::fflush(stdout);
 }
 
-// One counted move of a game from the list, then the ending; the play's moves, or -1 when something went wrong.
-int playOnce(MainMenuProbe *menu, const QString &ending)
+// One counted move of a game from the list, then the ending; the play's moves, none when something went wrong.
+std::optional<int> playOnce(MainMenuProbe *menu, const QString &ending)
 {
     menu->currentGameName = QStringLiteral("klondikeDeal1");
     menu->startGame();
     settle(nullptr);
     CardEngine *engine = menu->game->cardEngine();
-    if (!engine)
-        return fail("no table"), -1;
+    if (!engine) {
+        fail("no table");
+        return std::nullopt;
+    }
     settle(engine);
     TableDriver(*engine).clickStock();
     settle(engine);
-    if (engine->moves < 1)
-        return fail("the stock click was not a move"), -1;
+    if (engine->moves < 1) {
+        fail("the stock click was not a move");
+        return std::nullopt;
+    }
     const int moves = engine->moves;
 
     if (ending == KilledPlay::WON) {
@@ -70,7 +75,8 @@ int playOnce(MainMenuProbe *menu, const QString &ending)
         emit menu->game->interfaceDisplay()->button(QStringLiteral("menuButton"))->clicked();
         emit menu->game->quitPopUp()->childAs<ButtonClip>(QStringLiteral("panel.panel.yesButton"))->clicked();
     } else {
-        return fail("no such ending"), -1;
+        fail("no such ending");
+        return std::nullopt;
     }
     return moves;
 }
@@ -113,10 +119,10 @@ int KilledPlay::runChild(const QByteArray &request)
     if (!menu->currentPlayer() || menu->currentPlayer()->isGuest())
         return fail("the stored player was not set up");
 
-    int moves = playOnce(menu, ending);
-    if (moves < 0)
+    std::optional<int> moves = playOnce(menu, ending);
+    if (!moves)
         return 2;
-    say(ENDED, QByteArray::number(moves));
+    say(ENDED, QByteArray::number(*moves));
     // Killed here; a parent that never kills leaves it to end by itself.
     const QDeadlineTimer limit(60000);
     while (QTest::qWaitFor([&asked] { return asked; }, int(limit.remainingTime()))) {
@@ -130,9 +136,9 @@ int KilledPlay::runChild(const QByteArray &request)
             settle(nullptr);
         }
         moves = playOnce(menu, ending);
-        if (moves < 0)
+        if (!moves)
             return 2;
-        say(ENDED, QByteArray::number(moves));
+        say(ENDED, QByteArray::number(*moves));
     }
     return fail("not killed");
 }
