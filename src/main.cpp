@@ -1,5 +1,7 @@
+#include "LocalStore.h"
 #include "OutsideLinks.h"
 #include "ServiceSettings.h"
+#include "SingleInstance.h"
 #include "Styles.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
@@ -9,12 +11,15 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 
 #include <cstdio>
 
 namespace {
+const QString PROGRAM_NAME = QStringLiteral("Velmora Patience");
+
 // With VELMORA_FIRST_FRAME set, the program says "first frame" on its output
 // once the window has painted for the first time, and with the value "exit"
 // it then quits: how the start-up benchmark times the way to the first frame
@@ -54,6 +59,20 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    // Before anything is made: a second start on the store only brings the running program forward.
+    // Held until the program ends, after the store's last write.
+    SingleInstance instance(LocalStore::defaultDirectory());
+    switch (instance.start()) {
+    case SingleInstance::Start::First:
+        break;
+    case SingleInstance::Start::Shown:
+        return 0;
+    case SingleInstance::Start::NotAnswering:
+        // Said on the terminal for a start from one, and in a window, as there is none of the program's own yet.
+        std::fprintf(stderr, "%s\n", qPrintable(instance.notAnsweringMessage()));
+        QMessageBox::warning(nullptr, PROGRAM_NAME, instance.notAnsweringMessage());
+        return 1;
+    }
     Styles::installFontFallbacks();
     // The account service's settings and the outside links, from the configuration file.
     const QSettings settings;
@@ -61,11 +80,12 @@ int main(int argc, char *argv[])
     OutsideLinks::load(settings);
 
     Stage stage;
-    stage.setWindowTitle(QStringLiteral("Velmora Patience"));
+    stage.setWindowTitle(PROGRAM_NAME);
     stage.setMinimumSize(320, 240);
     // One full window: the whole available screen.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         stage.setGeometry(screen->availableGeometry());
+    QObject::connect(&instance, &SingleInstance::showRequested, &stage, &Stage::bringToFront);
     FirstFrameReport firstFrameReport(qEnvironmentVariable("VELMORA_FIRST_FRAME") == QLatin1String("exit"));
     if (qEnvironmentVariableIsSet("VELMORA_FIRST_FRAME"))
         stage.viewport()->installEventFilter(&firstFrameReport);

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +200,10 @@ TEST_P(UnreadableStoreTest, IsKeptAsideUntouchedAndTheProgramStartsANewStore)
     EXPECT_TRUE(store->logMeInAutomatically());
 }
 
+// Deeper than the JSON reader goes: the whole file is set aside, not salvaged in part.
+const std::string NESTED_TOO_DEEP = R"({"format":1,"players":[{"name":"ann","options":{"x":)" + std::string(1100, '[')
+                                    + std::string(1100, ']') + "}}]}";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableStoreTest,
     ::testing::Values(
@@ -207,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"not JSON", "\x89PNG\r\n"},
         BrokenFile{"a list", "[1,2]"},
         BrokenFile{"no format", R"({"players":[]})"},
-        BrokenFile{"players not a list", R"({"format":1,"players":{}})"}),
+        BrokenFile{"players not a list", R"({"format":1,"players":{}})"},
+        BrokenFile{"nested too deep", NESTED_TOO_DEEP.c_str()}),
     [](const ::testing::TestParamInfo<BrokenFile> &info) {
         std::string name = info.param.what;
         for (char &c : name)
@@ -522,40 +527,29 @@ TEST(LocalStoreKillTest, APlayThatEndedTheMomentBeforeAKillIsInTheStore)
         {KilledPlay::LOST, {}, {"p"}},
         {KilledPlay::GIVEN_UP, {}, {"n"}},
     };
-    struct Child
+    struct Run
     {
         QTemporaryDir folder;
-        QProcess process;
-        QByteArray output;
+        std::unique_ptr<KilledPlay::Child> child;
     };
-    std::vector<std::unique_ptr<Child>> children;
+    std::vector<std::unique_ptr<Run>> runs;
     // The three run side by side: each is killed as soon as it says its play ended.
     for (const auto &c : cases) {
-        auto child = std::make_unique<Child>();
-        QFile store(QDir(child->folder.path()).filePath(SharedObject::STORE_NAME + QStringLiteral(".json")));
-        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-        store.write(KilledPlay::startingStore());
-        store.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(KilledPlay::VARIABLE), c.ending + QLatin1Char(' ') + child->folder.path());
-        child->process.setProcessEnvironment(environment);
-        child->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child->process.start(QCoreApplication::applicationFilePath(), {});
-        children.push_back(std::move(child));
+        auto run = std::make_unique<Run>();
+        ASSERT_TRUE(KilledPlay::writeStartingStore(run->folder.path()));
+        run->child = std::make_unique<KilledPlay::Child>(run->folder.path(), c.ending);
+        runs.push_back(std::move(run));
     }
-    for (size_t i = 0; i < children.size(); ++i) {
+    for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].ending.toStdString());
-        Child &child = *children[i];
+        KilledPlay::Child &child = *runs[i]->child;
         ASSERT_TRUE(child.process.waitForStarted(10000));
-        while (!child.output.contains('\n') && child.process.waitForReadyRead(60000))
-            child.output += child.process.readAllStandardOutput();
-        ::kill(pid_t(child.process.processId()), SIGKILL);
-        ASSERT_TRUE(child.process.waitForFinished(10000));
-        ASSERT_TRUE(child.output.startsWith(KilledPlay::ENDED)) << child.output.toStdString();
-        const int moves = child.output.mid(qstrlen(KilledPlay::ENDED)).trimmed().toInt();
+        ASSERT_TRUE(child.waitForLine(KilledPlay::ENDED)) << child.output.toStdString();
+        child.kill();
+        const int moves = child.lineAfter(KilledPlay::ENDED).toInt();
         EXPECT_EQ(child.process.exitStatus(), QProcess::CrashExit) << "killed, not ended by itself";
 
-        LocalStore store(SharedObject::STORE_NAME, child.folder.path());
+        LocalStore store(SharedObject::STORE_NAME, runs[i]->folder.path());
         ASSERT_EQ(store.open(), LocalStore::Opened::Read) << store.readError().toStdString();
         ASSERT_EQ(store.players().size(), 1);
         const std::shared_ptr<GameRecord> klondike = store.players()[0]->gameData.value(QStringLiteral("klondikeDeal1"));

@@ -68,6 +68,8 @@ TEST_F(LoginRegisterTest, TheServicesAnswerDecidesTheLogin)
         events.clear();
         service.requests.clear();
         service.answer(LOGIN, c.answer);
+        // Shown again for each, as after a change of player: a panel that let a player in takes no more.
+        login->showLoginPanel();
         typeLogin(QStringLiteral("Ann Lee+1"), QStringLiteral("p&ss=1"));
         tap(loginBox(), QStringLiteral("loginButton"));
         EXPECT_TRUE(loaderShows(login->loginPanel()));
@@ -111,6 +113,7 @@ TEST_F(LoginRegisterTest, OfflineAPlayerOfThisDeviceLogsInAgainstTheStoredHash)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name + std::string(" ") + c.password);
         events.clear();
+        login->showLoginPanel();
         typeLogin(QLatin1String(c.name), QLatin1String(c.password));
         tap(loginBox(), QStringLiteral("loginButton"));
         ASSERT_TRUE(waitForAnswer(login->loginPanel()));
@@ -178,7 +181,14 @@ TEST_F(LoginRegisterTest, TheGuestButtonLetsAnOfflineCheckStillRunningGo)
     EXPECT_EQ(events, QStringList{"playAsGuest"}) << "the check let go logs nobody in";
     EXPECT_FALSE(loaderShows(login->loginPanel()));
 
-    // The login button works again at once.
+    // Nothing more from the panel that let the guest in, until it is shown again (by the guest's
+    // login button); then the login button works at once.
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+    tap(loginBox(), QStringLiteral("loginButton"));
+    EXPECT_FALSE(loaderShows(login->loginPanel()));
+    drain();
+    EXPECT_EQ(events, QStringList{"playAsGuest"});
+    login->showLoginPanel();
     typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
     tap(loginBox(), QStringLiteral("loginButton"));
     ASSERT_TRUE(waitForEvent(QStringLiteral("login")));
@@ -213,14 +223,23 @@ TEST_F(LoginRegisterTest, EnterLogsInOnlyWithTheLoginPanelInFrontAndNoPlayerCurr
     ASSERT_TRUE(waitForEvent(QStringLiteral("login")));
     EXPECT_EQ(service.requests.size(), 1) << "the key's release in the field sends nothing more";
 
-    // Neither field has the focus: Enter on the stage.
-    login->loginPanel()->usernameText()->clearFocus();
+    // Not again once a player was let in, until the panel is shown again; then, with neither field
+    // focused, Enter on the stage.
     events.clear();
+    QTest::keyClick(login->loginPanel()->passwordText()->lineEdit(), Qt::Key_Return);
+    drain();
+    EXPECT_TRUE(events.isEmpty());
+    login->showLoginPanel();
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+    login->loginPanel()->usernameText()->clearFocus();
     QTest::keyRelease(&stage, Qt::Key_Enter);
     ASSERT_TRUE(waitForEvent(QStringLiteral("login")));
+    EXPECT_EQ(service.requests.size(), 2);
 
     // Not while a dialog stands over the login panel, nor with a player current.
     events.clear();
+    login->showLoginPanel();
+    typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
     login->showRegisterPanel();
     settle();
     login->registerPanel()->field(QStringLiteral("usernameRegisterText"))->clearFocus();

@@ -210,6 +210,49 @@ TEST_F(MainMenuAccountsTest, WithoutAutomaticLoginTheLoginPanelShowsAndNobodyIsS
     ASSERT_TRUE(waitFor([bob] { return !bob->newPlayer; }));
 }
 
+TEST_F(MainMenuAccountsTest, OnceALoginHasSucceededTheLoginPanelTakesNoFurtherPressUntilShownAgain)
+{
+    fixture.writeStore(annStoreWithoutAutomaticLogin());
+    MainMenuProbe *menu = fixture.start();
+    settle();
+    service.answer(LoginPanel::LOGIN_SCRIPT, "login");
+    service.answer(StatsManager::DOWNLOAD_SCRIPT, "<games/>");
+    service.answer(StatsManager::PREFERENCES_SCRIPT, preferencesDocument());
+    LoginPanel *panel = menu->loginRegister->loginPanel();
+    SceneInput input(*fixture.stage.scene());
+    const auto press = [panel, &input](const char *button) {
+        auto *clip = panel->childAs<AdvancedClip>(QStringLiteral("panel.panel.") + QLatin1String(button));
+        input.tap(clip->mapToScene(clip->boundingRect().center()));
+    };
+    const QStringList oneLogin{LoginPanel::LOGIN_SCRIPT, StatsManager::DOWNLOAD_SCRIPT, StatsManager::PREFERENCES_SCRIPT};
+
+    typeLogin(menu, QStringLiteral("Bob"), QStringLiteral("secret1"));
+    press("loginButton");
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->currentPlayer()->name == QLatin1String("Bob"); }, ANSWER_TIMEOUT));
+    // An impatient player presses on, 30 ms apart, while the list opening over the panel leaves it in reach.
+    for (const char *button : {"loginButton", "guestButton"}) {
+        TimerService::instance().advance(30);
+        press(button);
+        QTest::qWait(20);
+    }
+    settle();
+    ASSERT_TRUE(waitFor([this] { return service.scripts().contains(StatsManager::PREFERENCES_SCRIPT); }));
+    QTest::qWait(100);
+    EXPECT_EQ(service.scripts(), oneLogin) << "one login and one sync";
+    EXPECT_EQ(menu->currentPlayer()->name, QStringLiteral("Bob")) << "no guest set up over him";
+    EXPECT_EQ(menu->players().size(), 2);
+
+    // Shown again by the change of player, the panel logs in as before.
+    tap(menu->mainMenu->changePlayerButton);
+    ASSERT_TRUE(panel->isShowing());
+    service.requests.clear();
+    typeLogin(menu, QStringLiteral("Bob"), QStringLiteral("secret1"));
+    press("loginButton");
+    ASSERT_TRUE(waitFor([this] { return service.scripts().contains(StatsManager::PREFERENCES_SCRIPT); }));
+    EXPECT_EQ(service.scripts(), oneLogin);
+    EXPECT_EQ(menu->currentPlayer()->name, QStringLiteral("Bob"));
+}
+
 TEST_F(MainMenuAccountsTest, ChangingPlayerLeadsToTheLoginPanelAndTheGuestButtonBack)
 {
     ServiceSettings::restoreDefaults();

@@ -32,7 +32,7 @@ LoginPanel::LoginPanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem
     m_checkbox->checkbox()->gotoAndStop(m_checkbox->selected ? 2 : 1);
     wireCheckbox(m_checkbox);
     connect(m_checkbox, &ButtonClip::clicked, this, [this] {
-        if (isShowing())
+        if (takesPresses())
             onCheckboxClicked();
     });
 
@@ -48,15 +48,28 @@ LoginPanel::LoginPanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem
         endOfflineCheck();
         m_usernameText->clear();
         m_passwordText->clear();
+        m_letIn = true;
         emit playAsGuest();
     });
     wireButton(qobject_cast<ButtonClip *>(m_logo), [this] { onQuorbelLogoPressed(); });
 }
 
+void LoginPanel::setShown(bool shown)
+{
+    if (shown)
+        m_letIn = false;
+    Panel::setShown(shown);
+}
+
+bool LoginPanel::takesPresses() const
+{
+    return Panel::takesPresses() && !m_letIn;
+}
+
 void LoginPanel::loginUser()
 {
     // The login under way answers first: a second press sends nothing.
-    if (m_request->isRunning() || m_checkingOffline)
+    if (m_letIn || m_request->isRunning() || m_checkingOffline)
         return;
     playButtonSound();
     if (m_usernameText->text().isEmpty() || m_passwordText->text().isEmpty()) {
@@ -72,11 +85,9 @@ void LoginPanel::loginUser()
 void LoginPanel::onLoginAnswered(const QByteArray &body)
 {
     if (body == "login" || body == "firstLogin") {
-        restoreCheckedTexts();
-        emit login();
+        letIn(&LoginPanel::login);
     } else if (body == "login/passwordReset" || body == "firstLogin/passwordReset") {
-        restoreCheckedTexts();
-        emit changePassword();
+        letIn(&LoginPanel::changePassword);
     } else if (body == "incorrect") {
         showMessage(INCORRECT);
     }
@@ -94,8 +105,7 @@ void LoginPanel::onLoginFailed()
         m_hasher->check(m_sentPassword, player->password, [this](bool matches) {
             endOfflineCheck();
             if (matches) {
-                restoreCheckedTexts();
-                emit login();
+                letIn(&LoginPanel::login);
             } else {
                 showMessage(INCORRECT);
             }
@@ -112,10 +122,13 @@ void LoginPanel::endOfflineCheck()
     m_loader->setVisible(false);
 }
 
-void LoginPanel::restoreCheckedTexts()
+void LoginPanel::letIn(void (LoginPanel::*event)())
 {
+    // The texts the shell reads are the ones that were checked, whatever was typed since.
     m_usernameText->setText(m_sentUsername);
     m_passwordText->setText(m_sentPassword);
+    m_letIn = true;
+    emit(this->*event)();
 }
 
 void LoginPanel::onCheckboxClicked()

@@ -30,7 +30,8 @@ public:
     // The message pop-up to use.
     OkPopUpPanel *errorPopUp = nullptr;
 
-    // As a press of the login button; nothing while a login is being checked.
+    // As a press of the login button; nothing while a login is being checked,
+    // nor once a player was let in.
     void loginUser();
     // Both fields emptied, the focus on the user name.
     void setup();
@@ -38,11 +39,17 @@ public:
     // Both fields out of the tab order.
     void disableInputFields();
 
+    // Showing it again lets it take presses again.
+    void setShown(bool shown) override;
+
     InputText *usernameText() const { return m_usernameText; }
     InputText *passwordText() const { return m_passwordText; }
     CheckBox *logMeInAutomaticallyCheckbox() const { return m_checkbox; }
 
     void setSize(qreal width, qreal height) override;
+
+protected:
+    bool takesPresses() const override;
 
 signals:
     // The service accepted the typed user, or could not be reached and the device knows them.
@@ -57,9 +64,9 @@ signals:
 
 private:
     void onLoginAnswered(const QByteArray &body);
+    // The service accepted the user, or the device knew them: the panel has done its work.
+    void letIn(void (LoginPanel::*event)());
     void onLoginFailed();
-    // The texts the shell reads are the ones that were checked, whatever was typed since.
-    void restoreCheckedTexts();
     // An offline check still running is let go.
     void endOfflineCheck();
     void onCheckboxClicked();
@@ -73,6 +80,9 @@ private:
     FormRequest *m_request;
     PasswordHasher *m_hasher;
     bool m_checkingOffline = false;
+    // A player was let in (logged in, or the guest): the list opens over the panel,
+    // and a press that still reaches it must not let another in.
+    bool m_letIn = false;
     QString m_sentUsername;
     QString m_sentPassword;
 };

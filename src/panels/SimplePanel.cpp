@@ -92,7 +92,7 @@ void SimplePanel::wireButton(ButtonClip *button, std::function<void()> onClick)
     connect(button, &ButtonClip::mouseOver, this, [this, button] { onButtonMouseOver(button); });
     connect(button, &ButtonClip::mouseOut, this, [this, button] { onButtonMouseOut(button); });
     connect(button, &ButtonClip::clicked, this, [this, onClick = std::move(onClick)] {
-        if (isShowing() && onClick)
+        if (takesPresses() && onClick)
             onClick();
     });
 }

@@ -58,7 +58,9 @@ protected:
     // Click sound, hide, then "panelClosed"; nothing while the panel is already on its way out.
     void onCloseButtonPressed();
 
-    // Hover frames and a click handler; clicks while the panel is on its way out are dropped.
+    // Whether the panel's buttons act on a click: while it shows.
+    virtual bool takesPresses() const { return isShowing(); }
+    // Hover frames and a click handler; clicks while the panel takes no presses are dropped.
     void wireButton(ButtonClip *button, std::function<void()> onClick);
     void wireCloseButton(ButtonClip *button);
     // A button that plays the click sound and sends one of the panel's events.

@@ -208,6 +208,9 @@ TEST_F(LoginFormsTest, ARequestButtonDoesNothingWhileItsRequestRuns)
         SCOPED_TRACE(c.name);
         service.reset();
         events.clear();
+        // Shown again after the login case let a player in.
+        login->showLoginPanel();
+        settle();
         service.hold(c.script);
         service.answer(c.script, c.answer);
         const auto [box, button] = c.open();
@@ -409,6 +412,38 @@ TEST_F(RegisterPanelTest, ContinueDoesNothingWhileTheNameIsCheckedOrTheAccountMa
         EXPECT_EQ(service.requestsTo(RegisterPanel::ADD_SCRIPT).size(), 1) << "one account made";
         dismiss(login->registrationCompletePopUp());
     }
+}
+
+TEST_F(RegisterPanelTest, OnceTheAccountIsMadeContinueTakesNoFurtherPressUntilTheFormIsShownAgain)
+{
+    service.answer(RegisterPanel::CHECK_SCRIPT, "fine");
+    service.hold(RegisterPanel::ADD_SCRIPT);
+    fillIn();
+    const auto *continueButton = boxOf(form)->childAs<AdvancedClip>(QStringLiteral("bottomBar.continueButton"));
+    const QPointF at = continueButton->mapToScene(continueButton->boundingRect().center());
+    input.tap(at);
+    ASSERT_TRUE(service.waitForRequests(2));
+    // Pressed again 30 ms later, and let go 30 ms after the account was made.
+    TimerService::instance().advance(30);
+    input.press(at);
+    service.release(RegisterPanel::ADD_SCRIPT);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return login->registrationCompletePopUp()->isShowing(); }, ANSWER_TIMEOUT));
+    TimerService::instance().advance(30);
+    input.release(at);
+    for (int press = 0; press < 2; ++press) {
+        TimerService::instance().advance(30);
+        input.tap(at);
+    }
+    drain();
+    EXPECT_EQ(service.scripts(), (QStringList{RegisterPanel::CHECK_SCRIPT, RegisterPanel::ADD_SCRIPT})) << "one account";
+    settle();
+    dismiss(login->registrationCompletePopUp());
+
+    login->showRegisterPanel();
+    settle();
+    pressContinue();
+    ASSERT_TRUE(service.waitForRequests(3));
+    EXPECT_EQ(service.requests[2].script, RegisterPanel::CHECK_SCRIPT) << "shown again, it takes Continue";
 }
 
 TEST_F(RegisterPanelTest, TheTermsOpenOverTheFormAndTheFieldsTakeTheirCharacters)

@@ -51,6 +51,14 @@ void Stage::onFrame()
     QGraphicsView::event(&paint);
 }
 
+void Stage::bringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Stage::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);

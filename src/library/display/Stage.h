@@ -21,6 +21,9 @@ public:
     int stageWidth() const { return width(); }
     int stageHeight() const { return height(); }
 
+    // Shows the window again if it was minimised, puts it over the others and gives it the keyboard.
+    void bringToFront();
+
 signals:
     void resized(int width, int height);
     void keyReleased(QKeyEvent *event);
