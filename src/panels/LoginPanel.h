@@ -43,6 +43,9 @@ public:
     CheckBox *logMeInAutomaticallyCheckbox() const { return m_checkbox; }
 
     void setSize(qreal width, qreal height) override;
+    // While a dialog stands over the panel its logo hides: a box taller than
+    // the login box would leave part of the logo showing through and around it.
+    void setCovered(bool covered);
 
 signals:
     // The service accepted the typed user, or could not be reached and the device knows them.
@@ -64,6 +67,7 @@ private:
     void endOfflineCheck();
     void onCheckboxClicked();
     void showMessage(const QString &text);
+    void updateLogo();
 
     InputText *m_usernameText;
     InputText *m_passwordText;
@@ -73,6 +77,7 @@ private:
     FormRequest *m_request;
     PasswordHasher *m_hasher;
     bool m_checkingOffline = false;
+    bool m_covered = false;
     QString m_sentUsername;
     QString m_sentPassword;
 };
