@@ -17,10 +17,14 @@
 #include "panels/RegisterPanel.h"
 #include "panels/TermsAndConditionsPanel.h"
 #include "panels/WindowStack.h"
+#include "support/LinkCatcher.h"
 #include "support/LoginRegisterFixture.h"
 
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +266,227 @@ TEST_F(LoginRegisterTest, TheDialogsStackOverTheLoginPanelAndGiveTheFocusBack)
         EXPECT_TRUE(windowsOpen->isEmpty());
         EXPECT_TRUE(login->loginPanel()->usernameText()->isTabEnabled());
         EXPECT_TRUE(login->loginPanel()->usernameText()->hasInputFocus());
+    }
+}
+
+// While a message shows over the login screens, what the player presses or types
+// anywhere in the window reaches nothing under it; after its OK the focus is
+// where it was, or, when the message's form closed under it, where the login
+// screens put it then.
+class LoginMessagesTest : public LoginRegisterFixture
+{
+protected:
+    // What a press or a key could change under a message.
+    QStringList state() const
+    {
+        QStringList state;
+        for (QGraphicsItem *item : stage.scene()->items()) {
+            if (auto *field = qobject_cast<InputText *>(item->toGraphicsObject()))
+                state << field->objectName() + QLatin1Char('=') + field->text();
+        }
+        for (Panel *panel : dialogs())
+            state << QString::fromLatin1(panel->metaObject()->className()) + (panel->isShowing() ? " shows" : " hidden");
+        state << events.join(QLatin1Char(',')) << QString::number(service.requests.size())
+              << QString::number(windowsOpen->length()) << SoundPlayer::instance().played().join(QLatin1Char(','))
+              << QString::number(links.opened.size());
+        return state;
+    }
+    QList<Panel *> dialogs() const
+    {
+        return {login->forgotPasswordPanel(), login->registerPanel(), login->changePasswordForcePanel(),
+                login->termsAndConditionsPanel(), login->loginHelpPanel()};
+    }
+
+    // A point of each field and button under the message that is not on the message's own button.
+    QList<QPointF> placesUnder(const OkPopUpPanel *popUp) const
+    {
+        const QGraphicsObject *ok = boxOf(const_cast<OkPopUpPanel *>(popUp))->child(QStringLiteral("bottomBar.okButton"));
+        const auto onOk = [this, ok](QPointF at) {
+            const QGraphicsItem *top = stage.scene()->itemAt(at, QTransform());
+            return top && (top == ok || ok->isAncestorOf(top));
+        };
+        QList<QPointF> places;
+        for (QGraphicsItem *item : stage.scene()->items()) {
+            QGraphicsObject *object = item->toGraphicsObject();
+            if (!object || !object->isVisible() || popUp->isAncestorOf(object)
+                || (!qobject_cast<InputText *>(object) && !qobject_cast<ButtonClip *>(object)))
+                continue;
+            const QRectF area = object->mapRectToScene(object->boundingRect()) & stage.sceneRect();
+            if (area.isEmpty())
+                continue;
+            for (QPointF at : {area.center(), area.topLeft() + QPointF(3, 3), area.bottomRight() - QPointF(3, 3)}) {
+                if (!onOk(at)) {
+                    places << at;
+                    break;
+                }
+            }
+        }
+        return places;
+    }
+
+    void typeIn(InputText *field, const QString &text)
+    {
+        field->takeFocus();
+        field->setText(text);
+    }
+    void logIn(const QByteArray &answer)
+    {
+        service.answer(LOGIN, answer);
+        typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
+        login->loginPanel()->passwordText()->takeFocus();
+        tap(loginBox(), QStringLiteral("loginButton"));
+    }
+    // As after a login whose password the service had reset; the focus was in the login password field.
+    ChangePasswordForcePanel *forcedChange(const QString &password, const QString &confirmation)
+    {
+        ChangePasswordForcePanel *form = login->changePasswordForcePanel();
+        logIn("login/passwordReset");
+        EXPECT_TRUE(waitForEvent(QStringLiteral("createFakePlayer")));
+        store->setCurrentPlayer(std::make_shared<PlayerRecord>(QStringLiteral("Ann")));
+        form->newPasswordText()->setText(password);
+        typeIn(form->confirmNewPasswordText(), confirmation);
+        return form;
+    }
+    void openAndFillIn(Panel *dialog, const QString &button)
+    {
+        tap(loginBox(), button);
+        if (dialog == login->registerPanel()) {
+            fillInRegisterForm();
+            login->registerPanel()->field(QStringLiteral("emailText"))->takeFocus();
+        } else {
+            typeIn(login->forgotPasswordPanel()->usernameText(), QStringLiteral("Zoe"));
+        }
+    }
+    void closeEverything()
+    {
+        for (Panel *panel : dialogs())
+            panel->setShown(false);
+        while (!windowsOpen->isEmpty())
+            windowsOpen->pop();
+        store->setCurrentPlayer(nullptr);
+        settle();
+        drain();
+        service.reset();
+        events.clear();
+    }
+
+    LinkCatcher links;
+};
+
+TEST_F(LoginMessagesTest, EveryMessageTakesEveryPressAndKeyTillItsOk)
+{
+    LoginPanel *panel = login->loginPanel();
+    ForgotPasswordPanel *forgot = login->forgotPasswordPanel();
+    RegisterPanel *form = login->registerPanel();
+    ChangePasswordForcePanel *change = login->changePasswordForcePanel();
+    InputText *email = form->field(QStringLiteral("emailText"));
+    const struct
+    {
+        const char *name;
+        std::function<void()> bringUp;
+        OkPopUpPanel *popUp;
+        InputText *focusAfter;
+    } cases[] = {
+        {"login with an empty field",
+         [&] {
+             typeLogin(QStringLiteral("Ann"), QString());
+             panel->passwordText()->takeFocus();
+             tap(loginBox(), QStringLiteral("loginButton"));
+         },
+         login->errorPopUp(), panel->passwordText()},
+        {"login refused", [&] { logIn("incorrect"); }, login->errorPopUp(), panel->passwordText()},
+        {"login with no service",
+         [&] {
+             service.fail(LOGIN);
+             logIn("");
+         },
+         login->errorPopUp(), panel->passwordText()},
+        {"forgotten password: no such user",
+         [&] {
+             openAndFillIn(forgot, QStringLiteral("forgotPasswordButton"));
+             service.answer(ForgotPasswordPanel::SCRIPT, "incorrect");
+             tap(boxOf(forgot), QStringLiteral("sendButton"));
+         },
+         login->errorPopUp(), forgot->usernameText()},
+        {"forgotten password: no service",
+         [&] {
+             openAndFillIn(forgot, QStringLiteral("forgotPasswordButton"));
+             service.fail(ForgotPasswordPanel::SCRIPT);
+             tap(boxOf(forgot), QStringLiteral("sendButton"));
+         },
+         login->errorPopUp(), forgot->usernameText()},
+        {"forgotten password: mailed, the form closed under the message",
+         [&] {
+             openAndFillIn(forgot, QStringLiteral("forgotPasswordButton"));
+             service.answer(ForgotPasswordPanel::SCRIPT, "resetPassword");
+             tap(boxOf(forgot), QStringLiteral("sendButton"));
+         },
+         login->errorPopUp(), panel->usernameText()},
+        {"registration: name taken",
+         [&] {
+             openAndFillIn(form, QStringLiteral("registerButton"));
+             service.answer(RegisterPanel::CHECK_SCRIPT, "usernameExists");
+             tap(boxOf(form), QStringLiteral("bottomBar.continueButton"));
+         },
+         login->errorPopUp(), email},
+        {"registration: no service",
+         [&] {
+             openAndFillIn(form, QStringLiteral("registerButton"));
+             service.fail(RegisterPanel::CHECK_SCRIPT);
+             tap(boxOf(form), QStringLiteral("bottomBar.continueButton"));
+         },
+         login->errorPopUp(), email},
+        {"registration complete, the form closed",
+         [&] {
+             openAndFillIn(form, QStringLiteral("registerButton"));
+             service.answer(RegisterPanel::CHECK_SCRIPT, "fine");
+             tap(boxOf(form), QStringLiteral("bottomBar.continueButton"));
+         },
+         login->registrationCompletePopUp(), panel->usernameText()},
+        {"forced change: a field empty",
+         [&] { tap(boxOf(forcedChange(QStringLiteral("newPass7"), QString())), QStringLiteral("changeButton")); },
+         login->changePasswordPopUp(), change->confirmNewPasswordText()},
+        {"forced change: too short",
+         [&] { tap(boxOf(forcedChange(QStringLiteral("new7"), QStringLiteral("new7"))), QStringLiteral("changeButton")); },
+         login->changePasswordPopUp(), change->confirmNewPasswordText()},
+        {"forced change: the two differ",
+         [&] {
+             tap(boxOf(forcedChange(QStringLiteral("newPass7"), QStringLiteral("newPass8"))), QStringLiteral("changeButton"));
+         },
+         login->changePasswordPopUp(), change->confirmNewPasswordText()},
+        {"forced change: no service",
+         [&] {
+             service.fail(ChangePasswordForcePanel::SCRIPT);
+             tap(boxOf(forcedChange(QStringLiteral("newPass7"), QStringLiteral("newPass7"))), QStringLiteral("changeButton"));
+         },
+         login->changePasswordPopUp(), change->confirmNewPasswordText()},
+        {"forced change done, the form closed",
+         [&] {
+             service.answer(ChangePasswordForcePanel::SCRIPT, "updated");
+             tap(boxOf(forcedChange(QStringLiteral("newPass7"), QStringLiteral("newPass7"))), QStringLiteral("changeButton"));
+         },
+         login->changePasswordPopUp(), panel->passwordText()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.bringUp();
+        ASSERT_TRUE(waitForMessage(c.popUp));
+        drain();
+        const QStringList before = state();
+        const QList<QPointF> places = placesUnder(c.popUp);
+        EXPECT_GE(places.size(), 8) << "the login panel's fields and buttons at the least";
+        for (QPointF at : places) {
+            input.tap(at);
+            QTest::keyClick(&stage, Qt::Key_Tab);
+            QTest::keyClicks(&stage, QStringLiteral("xy"));
+        }
+        settle();
+        drain();
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(c.popUp->isShowing());
+        dismiss(c.popUp);
+        EXPECT_TRUE(c.focusAfter->hasInputFocus()) << c.focusAfter->objectName().toStdString();
+        closeEverything();
     }
 }
 
