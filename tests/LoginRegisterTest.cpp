@@ -252,20 +252,26 @@ TEST_F(LoginRegisterTest, TheDialogsStackOverTheLoginPanelAndGiveTheFocusBack)
         {QStringLiteral("registerButton"), login->registerPanel(), QStringLiteral("bottomBar.cancelButton")},
         {QStringLiteral("helpButton"), login->loginHelpPanel(), QStringLiteral("okButton")},
     };
+    const QGraphicsObject *logo = login->loginPanel()->child(QStringLiteral("panel.QuorbelLogo"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.button.toStdString());
+        ASSERT_TRUE(logo->isVisible()) << "under the login box of a window this tall";
         tap(loginBox(), c.button);
         EXPECT_TRUE(c.dialog->isShowing());
         EXPECT_EQ(windowsOpen->top(), c.dialog);
         EXPECT_FALSE(login->loginPanel()->usernameText()->isTabEnabled());
         EXPECT_FALSE(login->loginPanel()->passwordText()->isTabEnabled());
         EXPECT_FALSE(login->loginPanel()->usernameText()->hasInputFocus());
+        login->setSize(1280, 800);
+        EXPECT_FALSE(logo->isVisible()) << "no part of it shows through or around the dialog, whatever the size";
 
         tap(boxOf(c.dialog), c.close);
         EXPECT_FALSE(c.dialog->isVisible());
         EXPECT_TRUE(windowsOpen->isEmpty());
         EXPECT_TRUE(login->loginPanel()->usernameText()->isTabEnabled());
         EXPECT_TRUE(login->loginPanel()->usernameText()->hasInputFocus());
+        EXPECT_TRUE(logo->isVisible());
+        login->setSize(1024, 600);
     }
 }
 
