@@ -24,8 +24,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -330,37 +328,64 @@ protected:
         return places;
     }
 
+    // The forms a message comes from, each filled in and sent as a player does.
+    enum class Form { Login, ForgottenPassword, Registration, ForcedChange };
+    struct Sending
+    {
+        Form form;
+        QByteArray answer;
+        bool fails = false;
+        // The password typed at the login, or the forced change's new password and its confirmation.
+        QString password = QStringLiteral("secret1");
+        QString confirmation = QStringLiteral("secret1");
+    };
+
     void typeIn(InputText *field, const QString &text)
     {
         field->takeFocus();
         field->setText(text);
     }
-    void logIn(const QByteArray &answer)
+    void answer(const QString &script, const Sending &sending)
     {
-        service.answer(LOGIN, answer);
-        typeLogin(QStringLiteral("Ann"), QStringLiteral("secret1"));
-        login->loginPanel()->passwordText()->takeFocus();
-        tap(loginBox(), QStringLiteral("loginButton"));
+        service.answer(script, sending.answer);
+        service.fail(script, sending.fails);
     }
-    // As after a login whose password the service had reset; the focus was in the login password field.
-    ChangePasswordForcePanel *forcedChange(const QString &password, const QString &confirmation)
+    // The focus is left where the player typed last: the login password, the forgotten
+    // password's name, the registration's e-mail address, the forced change's confirmation.
+    void send(const Sending &sending)
     {
-        ChangePasswordForcePanel *form = login->changePasswordForcePanel();
-        logIn("login/passwordReset");
-        EXPECT_TRUE(waitForEvent(QStringLiteral("createFakePlayer")));
-        store->setCurrentPlayer(std::make_shared<PlayerRecord>(QStringLiteral("Ann")));
-        form->newPasswordText()->setText(password);
-        typeIn(form->confirmNewPasswordText(), confirmation);
-        return form;
-    }
-    void openAndFillIn(Panel *dialog, const QString &button)
-    {
-        tap(loginBox(), button);
-        if (dialog == login->registerPanel()) {
+        switch (sending.form) {
+        case Form::Login:
+            answer(LOGIN, sending);
+            typeLogin(QStringLiteral("Ann"), sending.password);
+            login->loginPanel()->passwordText()->takeFocus();
+            tap(loginBox(), QStringLiteral("loginButton"));
+            break;
+        case Form::ForgottenPassword:
+            tap(loginBox(), QStringLiteral("forgotPasswordButton"));
+            typeIn(login->forgotPasswordPanel()->usernameText(), QStringLiteral("Zoe"));
+            answer(ForgotPasswordPanel::SCRIPT, sending);
+            tap(boxOf(login->forgotPasswordPanel()), QStringLiteral("sendButton"));
+            break;
+        case Form::Registration:
+            tap(loginBox(), QStringLiteral("registerButton"));
             fillInRegisterForm();
             login->registerPanel()->field(QStringLiteral("emailText"))->takeFocus();
-        } else {
-            typeIn(login->forgotPasswordPanel()->usernameText(), QStringLiteral("Zoe"));
+            answer(RegisterPanel::CHECK_SCRIPT, sending);
+            tap(boxOf(login->registerPanel()), QStringLiteral("bottomBar.continueButton"));
+            break;
+        case Form::ForcedChange: {
+            // After a login whose password the service had reset.
+            send({Form::Login, "login/passwordReset"});
+            EXPECT_TRUE(waitForEvent(QStringLiteral("createFakePlayer")));
+            store->setCurrentPlayer(std::make_shared<PlayerRecord>(QStringLiteral("Ann")));
+            ChangePasswordForcePanel *form = login->changePasswordForcePanel();
+            answer(ChangePasswordForcePanel::SCRIPT, sending);
+            form->newPasswordText()->setText(sending.password);
+            typeIn(form->confirmNewPasswordText(), sending.confirmation);
+            tap(boxOf(form), QStringLiteral("changeButton"));
+            break;
+        }
         }
     }
     void closeEverything()
@@ -383,99 +408,40 @@ TEST_F(LoginMessagesTest, EveryMessageTakesEveryPressAndKeyTillItsOk)
 {
     LoginPanel *panel = login->loginPanel();
     ForgotPasswordPanel *forgot = login->forgotPasswordPanel();
-    RegisterPanel *form = login->registerPanel();
-    ChangePasswordForcePanel *change = login->changePasswordForcePanel();
-    InputText *email = form->field(QStringLiteral("emailText"));
+    InputText *email = login->registerPanel()->field(QStringLiteral("emailText"));
+    InputText *loginPassword = panel->passwordText();
+    InputText *changed = login->changePasswordForcePanel()->confirmNewPasswordText();
+    OkPopUpPanel *error = login->errorPopUp();
+    OkPopUpPanel *changeMessage = login->changePasswordPopUp();
     const struct
     {
         const char *name;
-        std::function<void()> bringUp;
+        Sending sending;
         OkPopUpPanel *popUp;
         InputText *focusAfter;
     } cases[] = {
-        {"login with an empty field",
-         [&] {
-             typeLogin(QStringLiteral("Ann"), QString());
-             panel->passwordText()->takeFocus();
-             tap(loginBox(), QStringLiteral("loginButton"));
-         },
-         login->errorPopUp(), panel->passwordText()},
-        {"login refused", [&] { logIn("incorrect"); }, login->errorPopUp(), panel->passwordText()},
-        {"login with no service",
-         [&] {
-             service.fail(LOGIN);
-             logIn("");
-         },
-         login->errorPopUp(), panel->passwordText()},
-        {"forgotten password: no such user",
-         [&] {
-             openAndFillIn(forgot, QStringLiteral("forgotPasswordButton"));
-             service.answer(ForgotPasswordPanel::SCRIPT, "incorrect");
-             tap(boxOf(forgot), QStringLiteral("sendButton"));
-         },
-         login->errorPopUp(), forgot->usernameText()},
-        {"forgotten password: no service",
-         [&] {
-             openAndFillIn(forgot, QStringLiteral("forgotPasswordButton"));
-             service.fail(ForgotPasswordPanel::SCRIPT);
-             tap(boxOf(forgot), QStringLiteral("sendButton"));
-         },
-         login->errorPopUp(), forgot->usernameText()},
-        {"forgotten password: mailed, the form closed under the message",
-         [&] {
-             openAndFillIn(forgot, QStringLiteral("forgotPasswordButton"));
-             service.answer(ForgotPasswordPanel::SCRIPT, "resetPassword");
-             tap(boxOf(forgot), QStringLiteral("sendButton"));
-         },
-         login->errorPopUp(), panel->usernameText()},
-        {"registration: name taken",
-         [&] {
-             openAndFillIn(form, QStringLiteral("registerButton"));
-             service.answer(RegisterPanel::CHECK_SCRIPT, "usernameExists");
-             tap(boxOf(form), QStringLiteral("bottomBar.continueButton"));
-         },
-         login->errorPopUp(), email},
-        {"registration: no service",
-         [&] {
-             openAndFillIn(form, QStringLiteral("registerButton"));
-             service.fail(RegisterPanel::CHECK_SCRIPT);
-             tap(boxOf(form), QStringLiteral("bottomBar.continueButton"));
-         },
-         login->errorPopUp(), email},
-        {"registration complete, the form closed",
-         [&] {
-             openAndFillIn(form, QStringLiteral("registerButton"));
-             service.answer(RegisterPanel::CHECK_SCRIPT, "fine");
-             tap(boxOf(form), QStringLiteral("bottomBar.continueButton"));
-         },
-         login->registrationCompletePopUp(), panel->usernameText()},
-        {"forced change: a field empty",
-         [&] { tap(boxOf(forcedChange(QStringLiteral("newPass7"), QString())), QStringLiteral("changeButton")); },
-         login->changePasswordPopUp(), change->confirmNewPasswordText()},
-        {"forced change: too short",
-         [&] { tap(boxOf(forcedChange(QStringLiteral("new7"), QStringLiteral("new7"))), QStringLiteral("changeButton")); },
-         login->changePasswordPopUp(), change->confirmNewPasswordText()},
-        {"forced change: the two differ",
-         [&] {
-             tap(boxOf(forcedChange(QStringLiteral("newPass7"), QStringLiteral("newPass8"))), QStringLiteral("changeButton"));
-         },
-         login->changePasswordPopUp(), change->confirmNewPasswordText()},
-        {"forced change: no service",
-         [&] {
-             service.fail(ChangePasswordForcePanel::SCRIPT);
-             tap(boxOf(forcedChange(QStringLiteral("newPass7"), QStringLiteral("newPass7"))), QStringLiteral("changeButton"));
-         },
-         login->changePasswordPopUp(), change->confirmNewPasswordText()},
-        {"forced change done, the form closed",
-         [&] {
-             service.answer(ChangePasswordForcePanel::SCRIPT, "updated");
-             tap(boxOf(forcedChange(QStringLiteral("newPass7"), QStringLiteral("newPass7"))), QStringLiteral("changeButton"));
-         },
-         login->changePasswordPopUp(), panel->passwordText()},
+        {"login with an empty field", {Form::Login, "", false, QString()}, error, loginPassword},
+        {"login refused", {Form::Login, "incorrect"}, error, loginPassword},
+        {"login with no service", {Form::Login, "", true}, error, loginPassword},
+        {"forgotten password: no such user", {Form::ForgottenPassword, "incorrect"}, error, forgot->usernameText()},
+        {"forgotten password: no service", {Form::ForgottenPassword, "", true}, error, forgot->usernameText()},
+        {"forgotten password: mailed, the form closed under the message", {Form::ForgottenPassword, "resetPassword"},
+         error, panel->usernameText()},
+        {"registration: name taken", {Form::Registration, "usernameExists"}, error, email},
+        {"registration: no service", {Form::Registration, "", true}, error, email},
+        {"registration complete, the form closed", {Form::Registration, "fine"}, login->registrationCompletePopUp(),
+         panel->usernameText()},
+        {"forced change: a field empty", {Form::ForcedChange, "updated", false, "newPass7", ""}, changeMessage, changed},
+        {"forced change: too short", {Form::ForcedChange, "updated", false, "new7", "new7"}, changeMessage, changed},
+        {"forced change: the two differ", {Form::ForcedChange, "updated", false, "newPass7", "newPass8"}, changeMessage,
+         changed},
+        {"forced change: no service", {Form::ForcedChange, "", true, "newPass7", "newPass7"}, changeMessage, changed},
+        {"forced change done, the form closed", {Form::ForcedChange, "updated", false, "newPass7", "newPass7"},
+         changeMessage, loginPassword},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        c.bringUp();
+        send(c.sending);
         ASSERT_TRUE(waitForMessage(c.popUp));
         drain();
         const QStringList before = state();

@@ -1,8 +1,8 @@
 #include "panels/Panel.h"
 
 #include "library/display/ButtonClip.h"
-#include "panels/DialogFocus.h"
 #include "library/utils/Timer.h"
+#include "panels/DialogFocus.h"
 
 #include <cmath>
 

@@ -33,8 +33,7 @@ public:
 
     // The pane takes the pointer and the wheel over the whole view, width by height.
     void updateScrollPaneSize(qreal width, qreal height);
-    // How far one wheel notch moves the content; a page's by default, a list's entries set their own.
-    qreal wheelStep() const { return m_wheelStep; }
+    // How far one wheel notch moves the content: a page's three lines unless a list sets its entry's height.
     void setWheelStep(qreal step) { m_wheelStep = step; }
     // The owner says so after the content's height changed: the bar shows or
     // hides, and content scrolled past its new end comes back into view. (The
