@@ -43,10 +43,10 @@ void DialogFocus::opened(Panel *dialog)
     QGraphicsScene *scene = dialog->scene();
     if (!scene)
         return;
+    forget(dialog);
     DialogFocus *focus = of(scene);
     if (!focus)
         focus = new DialogFocus(scene);
-    focus->m_up.removeIf([dialog](const Up &up) { return !up.dialog || up.dialog == dialog; });
     QGraphicsItem *before = scene->focusItem();
     focus->m_up.append({dialog, before && !holds(dialog, before) ? before->toGraphicsObject() : nullptr});
     if (dialog->isVisible())
@@ -75,6 +75,12 @@ void DialogFocus::closed(Panel *dialog)
         back->setFocus(Qt::OtherFocusReason);
     else if (now)
         now->clearFocus();
+}
+
+void DialogFocus::forget(Panel *dialog)
+{
+    if (DialogFocus *focus = of(dialog->scene()))
+        focus->m_up.removeIf([dialog](const Up &up) { return !up.dialog || up.dialog == dialog; });
 }
 
 void DialogFocus::onFocusItemChanged(QGraphicsItem *now, QGraphicsItem *, Qt::FocusReason reason)

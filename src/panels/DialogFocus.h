@@ -23,6 +23,8 @@ public:
     static void opened(Panel *dialog);
     // As it starts to go: the focus goes back if the dialog still holds it.
     static void closed(Panel *dialog);
+    // As it is destroyed, before its parts go (each gives up the focus as it goes).
+    static void forget(Panel *dialog);
 
 private:
     struct Up

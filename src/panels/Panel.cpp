@@ -19,6 +19,11 @@ Panel::Panel(std::shared_ptr<SharedObject> sharedObject, bool shown, QGraphicsIt
     connect(m_timer, &Timer::timer, this, &Panel::onFadeTick);
 }
 
+Panel::~Panel()
+{
+    DialogFocus::forget(this);
+}
+
 void Panel::setShown(bool shown)
 {
     // Also when it is asked to show while it shows: a layer may have covered it since.

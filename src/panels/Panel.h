@@ -18,6 +18,7 @@ public:
 
     explicit Panel(std::shared_ptr<SharedObject> sharedObject = {}, bool shown = false,
                    QGraphicsItem *parent = nullptr);
+    ~Panel() override;
 
     // With animations on, a change fades (the panel reads as visible until the
     // fade-out ends); with them off it takes effect at once at alpha 1. While
