@@ -36,6 +36,8 @@ GameList::GameList(AdvancedClip *page, QGraphicsScene *stage, QObject *parent)
 {
     m_scrollPane->setParentItem(page);
     m_scrollPane->setY(LIST_Y);
+    // Three rows a notch, as a page moves three lines.
+    m_scrollPane->setWheelStep(3 * MenuLook::ROW_HEIGHT);
     m_viewport->setParentItem(page);
     m_viewport->setY(LIST_Y);
     m_viewport->setViewRect(QRectF(0, 0, 810, 600));

@@ -148,12 +148,16 @@ void LoginRegister::openDialog(Panel *dialog)
     dialog->setShown(true);
     m_windowsOpen->push(dialog);
     disableLoginFields();
+    m_loginPanel->setCovered(true);
 }
 
 void LoginRegister::onDialogClosed(Panel *dialog)
 {
     m_windowsOpen->remove(dialog);
-    if (m_windowsOpen->isEmpty() && loginPanelVisible())
+    if (!m_windowsOpen->isEmpty())
+        return;
+    m_loginPanel->setCovered(false);
+    if (loginPanelVisible())
         setFocusOnUsername();
 }
 

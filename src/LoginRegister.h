@@ -73,7 +73,7 @@ private:
     template<typename T>
     T *addPanel();
     OkPopUpPanel *addPopUp(std::function<void()> onOk);
-    // Shown, pushed on the window stack, the login fields out of the tab order.
+    // Shown, pushed on the window stack, the login fields out of the tab order, the login panel's logo hidden.
     void openDialog(Panel *dialog);
     void onDialogClosed(Panel *dialog);
     void onChangePasswordPopUpOk();

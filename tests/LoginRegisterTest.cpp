@@ -17,8 +17,10 @@
 #include "panels/RegisterPanel.h"
 #include "panels/TermsAndConditionsPanel.h"
 #include "panels/WindowStack.h"
+#include "support/LinkCatcher.h"
 #include "support/LoginRegisterFixture.h"
 
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QTest>
 
@@ -267,20 +269,215 @@ TEST_F(LoginRegisterTest, TheDialogsStackOverTheLoginPanelAndGiveTheFocusBack)
         {QStringLiteral("registerButton"), login->registerPanel(), QStringLiteral("bottomBar.cancelButton")},
         {QStringLiteral("helpButton"), login->loginHelpPanel(), QStringLiteral("okButton")},
     };
+    const QGraphicsObject *logo = login->loginPanel()->child(QStringLiteral("panel.QuorbelLogo"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.button.toStdString());
+        ASSERT_TRUE(logo->isVisible()) << "under the login box of a window this tall";
         tap(loginBox(), c.button);
         EXPECT_TRUE(c.dialog->isShowing());
         EXPECT_EQ(windowsOpen->top(), c.dialog);
         EXPECT_FALSE(login->loginPanel()->usernameText()->isTabEnabled());
         EXPECT_FALSE(login->loginPanel()->passwordText()->isTabEnabled());
         EXPECT_FALSE(login->loginPanel()->usernameText()->hasInputFocus());
+        login->setSize(1280, 800);
+        EXPECT_FALSE(logo->isVisible()) << "no part of it shows through or around the dialog, whatever the size";
 
         tap(boxOf(c.dialog), c.close);
         EXPECT_FALSE(c.dialog->isVisible());
         EXPECT_TRUE(windowsOpen->isEmpty());
         EXPECT_TRUE(login->loginPanel()->usernameText()->isTabEnabled());
         EXPECT_TRUE(login->loginPanel()->usernameText()->hasInputFocus());
+        EXPECT_TRUE(logo->isVisible());
+        login->setSize(1024, 600);
+    }
+}
+
+// While a message shows over the login screens, what the player presses or types
+// anywhere in the window reaches nothing under it; after its OK the focus is
+// where it was, or, when the message's form closed under it, where the login
+// screens put it then.
+class LoginMessagesTest : public LoginRegisterFixture
+{
+protected:
+    // What a press or a key could change under a message.
+    QStringList state() const
+    {
+        QStringList state;
+        for (QGraphicsItem *item : stage.scene()->items()) {
+            if (auto *field = qobject_cast<InputText *>(item->toGraphicsObject()))
+                state << field->objectName() + QLatin1Char('=') + field->text();
+        }
+        for (Panel *panel : dialogs())
+            state << QString::fromLatin1(panel->metaObject()->className()) + (panel->isShowing() ? " shows" : " hidden");
+        state << events.join(QLatin1Char(',')) << QString::number(service.requests.size())
+              << QString::number(windowsOpen->length()) << SoundPlayer::instance().played().join(QLatin1Char(','))
+              << QString::number(links.opened.size());
+        return state;
+    }
+    QList<Panel *> dialogs() const
+    {
+        return {login->forgotPasswordPanel(), login->registerPanel(), login->changePasswordForcePanel(),
+                login->termsAndConditionsPanel(), login->loginHelpPanel()};
+    }
+
+    // A point of each field and button under the message that is not on the message's own button.
+    QList<QPointF> placesUnder(const OkPopUpPanel *popUp) const
+    {
+        const QGraphicsObject *ok = boxOf(const_cast<OkPopUpPanel *>(popUp))->child(QStringLiteral("bottomBar.okButton"));
+        const auto onOk = [this, ok](QPointF at) {
+            const QGraphicsItem *top = stage.scene()->itemAt(at, QTransform());
+            return top && (top == ok || ok->isAncestorOf(top));
+        };
+        QList<QPointF> places;
+        for (QGraphicsItem *item : stage.scene()->items()) {
+            QGraphicsObject *object = item->toGraphicsObject();
+            if (!object || !object->isVisible() || popUp->isAncestorOf(object)
+                || (!qobject_cast<InputText *>(object) && !qobject_cast<ButtonClip *>(object)))
+                continue;
+            const QRectF area = object->mapRectToScene(object->boundingRect()) & stage.sceneRect();
+            if (area.isEmpty())
+                continue;
+            for (QPointF at : {area.center(), area.topLeft() + QPointF(3, 3), area.bottomRight() - QPointF(3, 3)}) {
+                if (!onOk(at)) {
+                    places << at;
+                    break;
+                }
+            }
+        }
+        return places;
+    }
+
+    // The forms a message comes from, each filled in and sent as a player does.
+    enum class Form { Login, ForgottenPassword, Registration, ForcedChange };
+    struct Sending
+    {
+        Form form;
+        QByteArray answer;
+        bool fails = false;
+        // The password typed at the login, or the forced change's new password and its confirmation.
+        QString password = QStringLiteral("secret1");
+        QString confirmation = QStringLiteral("secret1");
+    };
+
+    void typeIn(InputText *field, const QString &text)
+    {
+        field->takeFocus();
+        field->setText(text);
+    }
+    void answer(const QString &script, const Sending &sending)
+    {
+        service.answer(script, sending.answer);
+        service.fail(script, sending.fails);
+    }
+    // The focus is left where the player typed last: the login password, the forgotten
+    // password's name, the registration's e-mail address, the forced change's confirmation.
+    void send(const Sending &sending)
+    {
+        switch (sending.form) {
+        case Form::Login:
+            answer(LOGIN, sending);
+            typeLogin(QStringLiteral("Ann"), sending.password);
+            login->loginPanel()->passwordText()->takeFocus();
+            tap(loginBox(), QStringLiteral("loginButton"));
+            break;
+        case Form::ForgottenPassword:
+            tap(loginBox(), QStringLiteral("forgotPasswordButton"));
+            typeIn(login->forgotPasswordPanel()->usernameText(), QStringLiteral("Zoe"));
+            answer(ForgotPasswordPanel::SCRIPT, sending);
+            tap(boxOf(login->forgotPasswordPanel()), QStringLiteral("sendButton"));
+            break;
+        case Form::Registration:
+            tap(loginBox(), QStringLiteral("registerButton"));
+            fillInRegisterForm();
+            login->registerPanel()->field(QStringLiteral("emailText"))->takeFocus();
+            answer(RegisterPanel::CHECK_SCRIPT, sending);
+            tap(boxOf(login->registerPanel()), QStringLiteral("bottomBar.continueButton"));
+            break;
+        case Form::ForcedChange: {
+            // After a login whose password the service had reset.
+            send({Form::Login, "login/passwordReset"});
+            EXPECT_TRUE(waitForEvent(QStringLiteral("createFakePlayer")));
+            store->setCurrentPlayer(std::make_shared<PlayerRecord>(QStringLiteral("Ann")));
+            ChangePasswordForcePanel *form = login->changePasswordForcePanel();
+            answer(ChangePasswordForcePanel::SCRIPT, sending);
+            form->newPasswordText()->setText(sending.password);
+            typeIn(form->confirmNewPasswordText(), sending.confirmation);
+            tap(boxOf(form), QStringLiteral("changeButton"));
+            break;
+        }
+        }
+    }
+    void closeEverything()
+    {
+        for (Panel *panel : dialogs())
+            panel->setShown(false);
+        while (!windowsOpen->isEmpty())
+            windowsOpen->pop();
+        store->setCurrentPlayer(nullptr);
+        settle();
+        drain();
+        service.reset();
+        events.clear();
+    }
+
+    LinkCatcher links;
+};
+
+TEST_F(LoginMessagesTest, EveryMessageTakesEveryPressAndKeyTillItsOk)
+{
+    LoginPanel *panel = login->loginPanel();
+    ForgotPasswordPanel *forgot = login->forgotPasswordPanel();
+    InputText *email = login->registerPanel()->field(QStringLiteral("emailText"));
+    InputText *loginPassword = panel->passwordText();
+    InputText *changed = login->changePasswordForcePanel()->confirmNewPasswordText();
+    OkPopUpPanel *error = login->errorPopUp();
+    OkPopUpPanel *changeMessage = login->changePasswordPopUp();
+    const struct
+    {
+        const char *name;
+        Sending sending;
+        OkPopUpPanel *popUp;
+        InputText *focusAfter;
+    } cases[] = {
+        {"login with an empty field", {Form::Login, "", false, QString()}, error, loginPassword},
+        {"login refused", {Form::Login, "incorrect"}, error, loginPassword},
+        {"login with no service", {Form::Login, "", true}, error, loginPassword},
+        {"forgotten password: no such user", {Form::ForgottenPassword, "incorrect"}, error, forgot->usernameText()},
+        {"forgotten password: no service", {Form::ForgottenPassword, "", true}, error, forgot->usernameText()},
+        {"forgotten password: mailed, the form closed under the message", {Form::ForgottenPassword, "resetPassword"},
+         error, panel->usernameText()},
+        {"registration: name taken", {Form::Registration, "usernameExists"}, error, email},
+        {"registration: no service", {Form::Registration, "", true}, error, email},
+        {"registration complete, the form closed", {Form::Registration, "fine"}, login->registrationCompletePopUp(),
+         panel->usernameText()},
+        {"forced change: a field empty", {Form::ForcedChange, "updated", false, "newPass7", ""}, changeMessage, changed},
+        {"forced change: too short", {Form::ForcedChange, "updated", false, "new7", "new7"}, changeMessage, changed},
+        {"forced change: the two differ", {Form::ForcedChange, "updated", false, "newPass7", "newPass8"}, changeMessage,
+         changed},
+        {"forced change: no service", {Form::ForcedChange, "", true, "newPass7", "newPass7"}, changeMessage, changed},
+        {"forced change done, the form closed", {Form::ForcedChange, "updated", false, "newPass7", "newPass7"},
+         changeMessage, loginPassword},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        send(c.sending);
+        ASSERT_TRUE(waitForMessage(c.popUp));
+        drain();
+        const QStringList before = state();
+        const QList<QPointF> places = placesUnder(c.popUp);
+        EXPECT_GE(places.size(), 8) << "the login panel's fields and buttons at the least";
+        for (QPointF at : places) {
+            input.tap(at);
+            QTest::keyClick(&stage, Qt::Key_Tab);
+            QTest::keyClicks(&stage, QStringLiteral("xy"));
+        }
+        settle();
+        drain();
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(c.popUp->isShowing());
+        dismiss(c.popUp);
+        EXPECT_TRUE(c.focusAfter->hasInputFocus()) << c.focusAfter->objectName().toStdString();
+        closeEverything();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "library/display/TextField.h"
 #include "panels/AllStatsPanel.h"
 #include "panels/FilterDropDown.h"
+#include "panels/MenuLook.h"
 #include "panels/FilterEntryDisplay.h"
 #include "panels/IconButton.h"
 #include "panels/InterfaceDisplay.h"
@@ -29,6 +30,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -199,6 +202,44 @@ TEST_F(MainMenuBrowserTest, TheFilterButtonsOpenTheirListsAndAnEntryFiltersTheLi
     EXPECT_EQ(page().searchText->x(), page().filterMain->x() + page().filterMain->width() + 6);
     EXPECT_EQ(shown().size(), 70);
     settle();
+}
+
+TEST_F(MainMenuBrowserTest, AFilterListThatScrollsMovesOneEntryAWheelNotch)
+{
+    fixture.stage.resize(600, 400);
+    start();
+    chooseFilter(QStringLiteral("TYPE"));
+    tap(page().filterSub);
+    FilterDropDown *list = menu->filterSubDropDown;
+    ASSERT_TRUE(list->scrollPane()->scrollBar()->isVisible()) << "TYPE's list scrolls in a low window";
+    const QPointF over = list->entries().first()->mapToScene(QPointF(40, 15));
+    const qreal entry = FilterEntryDisplay::HEIGHT;
+    const qreal hidden = list->content()->height() - list->list()->viewRect().height();
+    int notches = 0;
+    while (list->content()->y() > -hidden && notches < 20) {
+        input.wheel(over, -120);
+        ++notches;
+        EXPECT_EQ(list->content()->y(), std::max(-entry * notches, -hidden));
+    }
+    EXPECT_EQ(notches, int(std::ceil(hidden / entry))) << "as many notches as entries were out of view";
+    input.wheel(over, 120);
+    EXPECT_EQ(list->content()->y(), -hidden + entry);
+    EXPECT_EQ(menu->gameList->contentY(), 0) << "the rows under the list stay put";
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(MainMenuBrowserTest, AWheelNotchMovesTheGameListThreeRowsAtEverySize)
+{
+    start();
+    for (const QSize size : {QSize(600, 400), QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        fixture.stage.resize(size);
+        ASSERT_EQ(fixture.stage.scene()->sceneRect().size(), QSizeF(size)) << "laid out for the size";
+        menu->gameList->content()->setY(0);
+        const MenuItem *first = menu->gameList->allGameMenuItems().getItemAt(0);
+        input.wheel(first->mapToScene(first->boundingRect().center()), -120);
+        EXPECT_EQ(menu->gameList->contentY(), -3 * MenuLook::ROW_HEIGHT);
+    }
 }
 
 TEST_F(MainMenuBrowserTest, RowsLeaveAtOnceAndComeBackFadingIn)

@@ -105,8 +105,8 @@ bool IPhoneScroll::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress: {
         auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-        if (!m_mouseDown && mouse->button() == Qt::LeftButton && isOnContent(mouse->scenePos()))
-            onPress(mouse->scenePos());
+        if (mouse->button() == Qt::LeftButton && isOnContent(mouse->scenePos()))
+            takeHold(mouse->scenePos());
         break;
     }
     case QEvent::GraphicsSceneMouseMove:
@@ -123,8 +123,10 @@ bool IPhoneScroll::eventFilter(QObject *watched, QEvent *event)
     return false; // the items get every event as well
 }
 
-void IPhoneScroll::onPress(const QPointF &scenePos)
+void IPhoneScroll::takeHold(const QPointF &scenePos)
 {
+    if (m_mouseDown || !m_content)
+        return;
     m_mouseDownPoint = scenePos;
     m_lastMouseDownPoint = scenePos;
     m_mouseDown = true;

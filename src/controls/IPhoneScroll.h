@@ -8,8 +8,9 @@ class AdvancedClip;
 class QGraphicsScene;
 
 // Drag and fling of a content clip inside its parent's view rectangle. A
-// press anywhere on the content (its children too) takes hold; the content
-// follows the finger, and after release it coasts on, slowing every frame.
+// press anywhere on the content (its children too) takes hold, and so does
+// one that its owner hands on with takeHold; the content follows the finger,
+// and after release it coasts on, slowing every frame.
 // Positions are whole units; the content's y runs from 0 (top shown) to the
 // range R = canvasHeight − content height + view height (bottom shown).
 // It steps on the frame clock only while held or coasting, so a list at rest
@@ -45,6 +46,8 @@ public:
     void setStarted(bool started);
     // Lets go of the content for good.
     void release();
+    // A press elsewhere in the view, given by the owner that took it; ignored while held.
+    void takeHold(const QPointF &scenePos);
 
     double velocity() const { return m_velocity; }
     bool mouseDown() const { return m_mouseDown; }
@@ -61,7 +64,6 @@ private:
     void onEnterFrame();
     void listenToFrames(bool listen);
     bool isOnContent(const QPointF &scenePos) const;
-    void onPress(const QPointF &scenePos);
     void onMove(const QPointF &scenePos);
 
     QPointer<AdvancedClip> m_content;

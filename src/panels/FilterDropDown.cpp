@@ -30,6 +30,7 @@ FilterDropDown::FilterDropDown(Kind kind, const QStringList &texts, QGraphicsSce
     // The pane lies under the entries, which it scrolls; its bar stands beside them.
     m_scrollPane = m_list->addNamedChild(QStringLiteral("scrollPane"), AdvancedClip::create<ScrollableClip>(m_content, stage));
     m_list->addNamedChild(QStringLiteral("content"), m_content);
+    m_scrollPane->setWheelStep(FilterEntryDisplay::HEIGHT);
     setVisible(false);
     m_list->setX(GLOW_MARGIN);
     m_background->setAcceptedMouseButtons(Qt::NoButton);

@@ -16,6 +16,8 @@ LoginPanel::LoginPanel(std::shared_ptr<SharedObject> sharedObject, QGraphicsItem
     : Panel(std::move(sharedObject), false, parent)
 {
     setPanel(AdvancedClip::create<PlayersPanelDisplay>());
+    // The ground under the account dialogs and, after a login, under the main menu: their fields take the keys.
+    setHoldsFocus(false);
     AdvancedClip *box = panelMiddle();
     m_usernameText = box->childAs<InputText>(QStringLiteral("usernameText"));
     m_passwordText = box->childAs<InputText>(QStringLiteral("passwordText"));
@@ -173,5 +175,16 @@ void LoginPanel::setSize(qreal width, qreal height)
     const AdvancedClip *box = panelMiddle();
     m_logo->setPos(std::floor(backdrop->width() / 2 - m_logo->width() / 2),
                    box->y() + boxSize(box).height() + LOGO_GAP);
-    m_logo->setVisible(height > LOGO_MIN_HEIGHT);
+    updateLogo();
+}
+
+void LoginPanel::setCovered(bool covered)
+{
+    m_covered = covered;
+    updateLogo();
+}
+
+void LoginPanel::updateLogo()
+{
+    m_logo->setVisible(!m_covered && backdrop()->height() > LOGO_MIN_HEIGHT);
 }

@@ -47,6 +47,9 @@ public:
     CheckBox *logMeInAutomaticallyCheckbox() const { return m_checkbox; }
 
     void setSize(qreal width, qreal height) override;
+    // While a dialog stands over the panel its logo hides: a box taller than
+    // the login box would leave part of the logo showing through and around it.
+    void setCovered(bool covered);
 
 protected:
     bool takesPresses() const override;
@@ -71,6 +74,7 @@ private:
     void endOfflineCheck();
     void onCheckboxClicked();
     void showMessage(const QString &text);
+    void updateLogo();
 
     InputText *m_usernameText;
     InputText *m_passwordText;
@@ -83,6 +87,7 @@ private:
     // A player was let in (logged in, or the guest): the list opens over the panel,
     // and a press that still reaches it must not let another in.
     bool m_letIn = false;
+    bool m_covered = false;
     QString m_sentUsername;
     QString m_sentPassword;
 };

@@ -2,6 +2,7 @@
 
 #include "library/display/ButtonClip.h"
 #include "library/utils/Timer.h"
+#include "panels/DialogFocus.h"
 
 #include <cmath>
 
@@ -13,26 +14,38 @@ Panel::Panel(std::shared_ptr<SharedObject> sharedObject, bool shown, QGraphicsIt
 {
     setVisible(shown);
     setAlphaSteps(m_alphaSteps);
+    // Keys typed while a dialog is up come to it and go no further.
+    setFlag(ItemIsFocusable);
     connect(m_timer, &Timer::timer, this, &Panel::onFadeTick);
+}
+
+Panel::~Panel()
+{
+    DialogFocus::forget(this);
 }
 
 void Panel::setShown(bool shown)
 {
     // Also when it is asked to show while it shows: a layer may have covered it since.
     showButtonsAtRest();
+    const bool wasShowing = m_showing;
     if (!showAnimations()) {
         // Stopping the timer keeps a fade that was under way from finishing later with a stray event.
         m_timer->stop();
         m_showing = shown;
         setAlphaSteps(FADE_STEPS);
         setVisible(shown);
-        return;
+    } else if (shown != m_showing) {
+        setVisible(true);
+        m_showing = shown;
+        m_timer->start();
     }
-    if (shown == m_showing)
-        return;
-    setVisible(true);
-    m_showing = shown;
-    m_timer->start();
+    if (m_holdsFocus && m_showing != wasShowing) {
+        if (m_showing)
+            DialogFocus::opened(this);
+        else
+            DialogFocus::closed(this);
+    }
 }
 
 void Panel::showButtonsAtRest()

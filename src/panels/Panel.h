@@ -18,10 +18,13 @@ public:
 
     explicit Panel(std::shared_ptr<SharedObject> sharedObject = {}, bool shown = false,
                    QGraphicsItem *parent = nullptr);
+    ~Panel() override;
 
     // With animations on, a change fades (the panel reads as visible until the
-    // fade-out ends); with them off it takes effect at once at alpha 1.
-    // Dialogs that react to being shown or hidden override it and call it first.
+    // fade-out ends); with them off it takes effect at once at alpha 1. While
+    // up, a dialog holds the keyboard focus (DialogFocus); it gives it back as
+    // it starts to go. Dialogs that react to being shown or hidden override it
+    // and call it first.
     void setShown(bool shown) override;
     bool isShowing() const override { return m_showing; }
 
@@ -43,6 +46,9 @@ protected:
     static QSizeF boxSize(const AdvancedClip *box);
     // Centres the box vertically on the backdrop, keeping its x.
     void centreBoxVertically();
+    // For a screen made as a dialog, the ground under other dialogs rather
+    // than one over a screen: it leaves the focus to what shows over it.
+    void setHoldsFocus(bool holds) { m_holdsFocus = holds; }
 
 private:
     // Every button as with no pointer over it: a dialog opens without the
@@ -52,6 +58,7 @@ private:
     void setAlphaSteps(int steps);
 
     bool m_showing;
+    bool m_holdsFocus = true;
     int m_alphaSteps;
     Timer *m_timer;
     AdvancedClip *m_panel = nullptr;

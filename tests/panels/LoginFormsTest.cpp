@@ -263,18 +263,6 @@ protected:
     }
 
     void type(const char *field, const QString &text) { form->field(QLatin1String(field))->setText(text); }
-    void fillIn()
-    {
-        type("usernameRegisterText", QStringLiteral("Ann_Lee"));
-        type("passwordRegisterText", QStringLiteral("secret1"));
-        type("confirmPasswordText", QStringLiteral("secret1"));
-        type("emailText", QStringLiteral("ann+cards@example.com"));
-        type("dayText", QStringLiteral("07"));
-        type("monthText", QStringLiteral("03"));
-        type("yearText", QStringLiteral("1984"));
-        if (!form->checkBox(QStringLiteral("termsAndConditionsCheckbox"))->selected)
-            tap(content(), QStringLiteral("termsAndConditionsCheckbox"));
-    }
     AdvancedClip *content() const { return form->content(); }
     void pressContinue() { tap(boxOf(form), QStringLiteral("bottomBar.continueButton")); }
 
@@ -328,7 +316,7 @@ TEST_F(RegisterPanelTest, AFreeNameIsRegisteredWithWhatWasChecked)
 {
     service.answer(RegisterPanel::CHECK_SCRIPT, "fine");
     service.hold(RegisterPanel::CHECK_SCRIPT);
-    fillIn();
+    fillInRegisterForm();
     tap(content(), QStringLiteral("receiveNewsletterCheckbox"));
     pressContinue();
     EXPECT_EQ(termsLabel(), QStringLiteral("I ACCEPT THE TERMS & CONDITIONS (white)"));
@@ -360,7 +348,7 @@ TEST_F(RegisterPanelTest, AFreeNameIsRegisteredWithWhatWasChecked)
 
 TEST_F(RegisterPanelTest, ATakenNameOrNoServiceLeavesTheFormAsItWas)
 {
-    fillIn();
+    fillInRegisterForm();
     service.answer(RegisterPanel::CHECK_SCRIPT, "usernameExists");
     pressContinue();
     ASSERT_TRUE(waitForMessage(login->errorPopUp()));
@@ -395,7 +383,7 @@ TEST_F(RegisterPanelTest, ContinueDoesNothingWhileTheNameIsCheckedOrTheAccountMa
             login->showRegisterPanel();
             settle();
         }
-        fillIn();
+        fillInRegisterForm();
         pressContinue();
         const qsizetype sent = held == RegisterPanel::CHECK_SCRIPT ? 1 : 2;
         ASSERT_TRUE(service.waitForRequests(sent));

@@ -8,6 +8,7 @@
 #include "panels/ScrollablePanelWithList.h"
 #include "panels/ScrollablePanelWithListDisplay.h"
 #include "panels/YesNoPopUpPanel.h"
+#include "support/ScrollProbe.h"
 #include "support/StylesInstalled.h"
 
 #include <QDomDocument>
@@ -195,6 +196,42 @@ TEST_F(ListPanelTest, ItemsFollowTheParagraphEachWithItsBullet)
         expectedY += text->height();
     }
     EXPECT_EQ(list.content->height(), expectedY + 6);
+}
+
+TEST_F(ListPanelTest, ADragFromAnyPartOfTheListScrollsItAndANotchMovesItAlikeAtEverySize)
+{
+    QString items;
+    for (int i = 1; i <= 80; ++i)
+        items += QStringLiteral("<item>Change %1.</item>").arg(i);
+    Layout list = build(QStringLiteral("<items><header>VERSION HISTORY</header><title>Changes.</title>%1</items>").arg(items));
+    panel->setShown(true);
+    TimerService::instance().advance(100);
+    SceneInput input(scene);
+    const auto centre = [&list](const QGraphicsItem *item) {
+        return list.content->mapFromItem(item, item->boundingRect().center());
+    };
+    const struct
+    {
+        const char *name;
+        QPointF place;
+    } places[] = {
+        {"the paragraph", centre(list.title)},
+        {"between the paragraph and the first item", {100, list.title->y() + list.title->height() + 2}},
+        {"an item", centre(list.texts[40])},
+        {"a bullet", centre(list.bullets[40])},
+        {"the margin beside a bullet", {2, centre(list.bullets[40]).y()}},
+    };
+    for (const QSize size : {QSize(600, 400), QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        panel->setSize(size.width(), size.height());
+        ScrollProbe probe(input, list.content);
+        ASSERT_LT(probe.bottomY(), -ScrollableClip::PAGE_WHEEL_STEP) << "the list scrolls at this size";
+        for (const auto &p : places) {
+            SCOPED_TRACE(p.name);
+            EXPECT_EQ(probe.dragFrom(p.place, 40), 40);
+        }
+        EXPECT_EQ(probe.notch(), ScrollableClip::PAGE_WHEEL_STEP);
+    }
 }
 
 class PopUpTest : public ScrollablePanelTest

@@ -15,6 +15,7 @@
 #include "panels/DecksDisplay.h"
 #include "panels/StartGamePanel.h"
 #include "support/SceneInput.h"
+#include "support/ScrollProbe.h"
 #include "support/StylesInstalled.h"
 
 #include <QGraphicsScene>
@@ -637,6 +638,74 @@ TEST_F(StartGamePanelTest, AGameGivenBeforeThePageIsOnTheStageShowsOnceItIs)
     EXPECT_EQ(early->childAs<TextField>(QStringLiteral("panel.panel.gameNameText"))->text(), QStringLiteral("HELP"));
     EXPECT_EQ(early->childAs<TextField>(QStringLiteral("panel.panel.scrollStage.scrollerContent.goalText"))->text(),
               Config::helpText(Config::gameByCode(QStringLiteral("freecell")), Config::GOAL));
+}
+
+TEST_F(StartGamePanelTest, ADragFromAnyPartOfThePageScrollsItByTheDistanceDragged)
+{
+    for (const QSize size : {QSize(600, 400), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        scene.setSceneRect(QRectF(QPointF(0, 0), size));
+        show(QStringLiteral("pokerSquareEnglish"));
+        AdvancedClip *area = content();
+        const auto centre = [area](const QGraphicsItem *item) { return area->mapFromItem(item, item->boundingRect().center()); };
+        const auto right = [area](const QGraphicsItem *item) { return area->mapFromItem(item, item->boundingRect().topRight()).x(); };
+        const auto *layoutStage = part<AdvancedClip>(QStringLiteral("layoutTextStage"));
+        const QGraphicsItem *bulletText = nullptr;
+        const QGraphicsItem *bulletMark = nullptr;
+        for (const QGraphicsItem *item : layoutStage->childItems())
+            (qobject_cast<const TextField *>(item->toGraphicsObject()) ? bulletText : bulletMark) = item;
+        ASSERT_TRUE(bulletText && bulletMark);
+        const TextField *layoutHeader = text(QStringLiteral("layoutHeader"));
+        const TextField *goalText = text(QStringLiteral("goalText"));
+        const auto *stats = part<AdvancedClip>(QStringLiteral("stats"));
+        const QGraphicsObject *chip = part<QGraphicsObject>(QStringLiteral("typeButton"));
+        ASSERT_EQ(shownTables().size(), 1);
+
+        const struct
+        {
+            const char *name;
+            QPointF place;
+            bool bare;
+        } places[] = {
+            {"a caption", centre(text(QStringLiteral("rulesHeader"))), false},
+            {"beside a caption", {right(layoutHeader) + 150, centre(layoutHeader).y()}, true},
+            {"under the chips", {300, (bottom(qobject_cast<const AdvancedClip *>(chip)) + layoutHeader->y()) / 2}, true},
+            {"between blocks", {300, (bottom(layoutStage) + text(QStringLiteral("goalHeader"))->y()) / 2}, true},
+            {"beside the goal text", {(right(goalText) + stats->x()) / 2, centre(goalText).y()}, true},
+            {"below the goal text", {centre(goalText).x(), bottom(goalText) + 3}, true},
+            {"the margin beside a bullet", {2, centre(bulletText).y()}, true},
+            {"a bullet line", centre(bulletText), false},
+            {"a bullet's mark", centre(bulletMark), false},
+            {"the goal text", centre(goalText), false},
+            {"the statistics box", centre(stats), false},
+            {"the scoring table", centre(shownTables().first()), false},
+        };
+        ScrollProbe probe(input, area);
+        for (const auto &p : places) {
+            SCOPED_TRACE(p.name);
+            if (p.bare) {
+                area->setY(0);
+                const QGraphicsItem *top = scene.itemAt(area->mapToScene(p.place), QTransform());
+                ASSERT_TRUE(top != area && !area->isAncestorOf(top)) << "nothing of the page is there";
+            }
+            EXPECT_EQ(probe.dragFrom(p.place, 40), 40);
+        }
+    }
+    scene.setSceneRect(0, 0, WIDTH, HEIGHT);
+}
+
+TEST_F(StartGamePanelTest, AWheelNotchMovesThePageAlikeAtEverySize)
+{
+    for (const QSize size : {QSize(600, 400), QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        scene.setSceneRect(QRectF(QPointF(0, 0), size));
+        show(QStringLiteral("pokerSquareAmerican"));
+        ScrollProbe probe(input, content());
+        ASSERT_LT(probe.bottomY(), 0) << "the page scrolls at this size";
+        EXPECT_EQ(probe.notch(), std::min(ScrollableClip::PAGE_WHEEL_STEP, -probe.bottomY()))
+            << "three lines, or what is left of the page";
+    }
+    scene.setSceneRect(0, 0, WIDTH, HEIGHT);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "LoginRegister.h"
 #include "library/display/ButtonClip.h"
+#include "library/display/CheckBox.h"
 #include "library/display/InputText.h"
 #include "library/display/Stage.h"
 #include "library/display/TextField.h"
@@ -9,6 +10,7 @@
 #include "library/utils/TimerService.h"
 #include "panels/LoginPanel.h"
 #include "panels/OkPopUpPanel.h"
+#include "panels/RegisterPanel.h"
 #include "panels/WindowStack.h"
 #include "support/FakeWebService.h"
 #include "support/SceneInput.h"
@@ -69,6 +71,24 @@ protected:
     {
         login->loginPanel()->usernameText()->setText(name);
         login->loginPanel()->passwordText()->setText(password);
+    }
+
+    // The registration form filled in as every rule of it passes.
+    void fillInRegisterForm()
+    {
+        RegisterPanel *form = login->registerPanel();
+        const auto type = [form](const char *field, const char *text) {
+            form->field(QLatin1String(field))->setText(QString::fromUtf8(text));
+        };
+        type("usernameRegisterText", "Ann_Lee");
+        type("passwordRegisterText", "secret1");
+        type("confirmPasswordText", "secret1");
+        type("emailText", "ann+cards@example.com");
+        type("dayText", "07");
+        type("monthText", "03");
+        type("yearText", "1984");
+        if (!form->checkBox(QStringLiteral("termsAndConditionsCheckbox"))->selected)
+            tap(form->content(), QStringLiteral("termsAndConditionsCheckbox"));
     }
 
     static QString message(const OkPopUpPanel *popUp)

@@ -8,6 +8,7 @@
 DialogBackdrop::DialogBackdrop(QGraphicsItem *parent) : AdvancedClip(parent)
 {
     setAcceptHoverEvents(true);
+    setFlag(ItemStopsFocusHandling);
 }
 
 void DialogBackdrop::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

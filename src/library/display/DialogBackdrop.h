@@ -4,6 +4,8 @@
 
 // The window-wide shade behind a dialog: black at 55 %, taking every press,
 // wheel turn and hover so that nothing below reacts while the dialog shows.
+// A press on it, or on a part of the box that takes no focus, leaves the
+// focus where it is: it never reaches a field under the dialog.
 class DialogBackdrop : public AdvancedClip
 {
     Q_OBJECT

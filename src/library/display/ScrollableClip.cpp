@@ -56,7 +56,7 @@ void ScrollableClip::updateScrollPaneSize(qreal width, qreal height)
     m_scrollBar->setX(barX);
     m_scrollBarBackground->setX(barX);
     prepareGeometryChange();
-    m_hitArea = QRectF(0, 0, m_content ? m_content->width() : width, height);
+    m_hitArea = QRectF(0, 0, width, height);
     contentResized();
 }
 
@@ -170,14 +170,30 @@ bool ScrollableClip::sceneEventFilter(QGraphicsItem *watched, QEvent *event)
     }
 }
 
+void ScrollableClip::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    // A press between the content's parts comes down to the pane, which takes hold for the content.
+    if (event->button() != Qt::LeftButton || !contentIsTaller()) {
+        event->ignore();
+        return;
+    }
+    m_scrollManager->takeHold(event->scenePos());
+    event->accept();
+}
+
 void ScrollableClip::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
     if (event->orientation() != Qt::Vertical || !m_scrollBar || !m_scrollBar->isVisibleTo(this)) {
         event->ignore();
         return;
     }
-    const qreal delta = event->delta() / WHEEL_NOTCH;
-    m_scrollBar->setY(m_scrollBar->y() - delta * WHEEL_STEP);
-    updateBar();
+    const qreal y = std::round(m_content->y() + event->delta() / WHEEL_NOTCH * m_wheelStep);
+    if (y > 0)
+        m_scrollManager->setPercPosition(0);
+    else if (y < m_scrollManager->range())
+        m_scrollManager->setPercPosition(1);
+    else
+        m_content->setY(y);
+    onScrolledContent();
     event->accept();
 }

@@ -7,10 +7,13 @@ class QGraphicsScene;
 class Timer;
 
 // The vertical scroll pane over a content clip: the content is dragged and
-// flung by its scroller, and a bar beside it (track "scrollBarBackgroundSkin"
-// and handle "scrollBarSkin" from the style table) is dragged or turned by
-// the wheel. The owner puts the pane and then the content into one
-// ViewRectClip and sizes the pane to the view with updateScrollPaneSize.
+// flung by its scroller from wherever a press lands in the view (on the
+// content, or on the pane behind its gaps), and a bar beside it (track
+// "scrollBarBackgroundSkin" and handle "scrollBarSkin" from the style table)
+// is dragged. A wheel notch moves the content a set distance, whatever the
+// sizes of the view and the content. The owner puts the pane and then the
+// content into one ViewRectClip and sizes the pane to the view with
+// updateScrollPaneSize.
 class ScrollableClip : public AdvancedClip
 {
     Q_OBJECT
@@ -18,8 +21,9 @@ class ScrollableClip : public AdvancedClip
 public:
     static inline const QString CONTENT_SCROLLED = QStringLiteral("contentScrolled");
     static constexpr int SCROLL_TIMER_INTERVAL = 10;
-    static constexpr qreal WHEEL_STEP = 5;      // handle units per unit of wheel delta
-    static constexpr qreal WHEEL_NOTCH = 40;    // angle delta per unit: a notch of 120 is 3
+    static constexpr qreal WHEEL_NOTCH = 120;   // the angle delta of one notch
+    // One notch of a page: about three lines of the 14 px text, 19 units a line.
+    static constexpr qreal PAGE_WHEEL_STEP = 3 * 19;
 
     ScrollableClip(AdvancedClip *content, QGraphicsScene *stage, QGraphicsItem *parent = nullptr);
 
@@ -27,7 +31,10 @@ public:
     AdvancedClip *scrollBar() const { return m_scrollBar; }
     IPhoneScroll *scroller() const { return m_scrollManager; }
 
+    // The pane takes the pointer and the wheel over the whole view, width by height.
     void updateScrollPaneSize(qreal width, qreal height);
+    // How far one wheel notch moves the content: a page's three lines unless a list sets its entry's height.
+    void setWheelStep(qreal step) { m_wheelStep = step; }
     // The owner says so after the content's height changed: the bar shows or
     // hides, and content scrolled past its new end comes back into view. (The
     // pane does not watch the content on every frame: an idle screen must
@@ -47,6 +54,7 @@ signals:
 protected:
     QRectF contentRect() const override { return m_hitArea; }
     bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
 
 private:
@@ -64,5 +72,6 @@ private:
     Timer *m_scrollTimer;
     qreal m_yOffset = 0;
     qreal m_pointerY = 0;
+    qreal m_wheelStep = PAGE_WHEEL_STEP;
     QRectF m_hitArea;
 };

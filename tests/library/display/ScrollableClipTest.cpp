@@ -1,7 +1,9 @@
 #include "controls/IPhoneScroll.h"
 #include "library/display/ScrollBarDisplay.h"
 #include "library/display/ScrollableClip.h"
+#include "library/display/ButtonClip.h"
 #include "library/display/ViewRectClip.h"
+#include "library/utils/FrameClock.h"
 #include "library/utils/TimerService.h"
 #include "support/SceneInput.h"
 #include "support/StylesInstalled.h"
@@ -95,21 +97,51 @@ TEST_F(ScrollableClipTest, DraggingTheHandleScrollsOnEveryTickTillTheRelease)
     EXPECT_EQ(scrolled->count(), afterRelease);
 }
 
-TEST_F(ScrollableClipTest, OneWheelNotchMovesTheHandleFifteenUnits)
+TEST_F(ScrollableClipTest, AWheelNotchMovesTheContentItsStepWhateverTheViewAndTheContent)
 {
-    EXPECT_TRUE(input.wheel(QPointF(100, 100), -120));
-    EXPECT_EQ(handleY(), 15);
-    EXPECT_EQ(content->y(), -40) << "floor(15 / 152 × -400)";
-    EXPECT_TRUE(input.wheel(QPointF(100, 100), 120));
-    EXPECT_EQ(handleY(), 0);
-    EXPECT_TRUE(input.wheel(QPointF(100, 100), 120));
-    EXPECT_EQ(handleY(), 0) << "already at the top";
-    EXPECT_EQ(scrolled->count(), 3) << "reported even when nothing moved";
+    const struct
+    {
+        const char *name;
+        qreal view, contentHeight;
+    } sizes[] = {
+        {"a low view over a long content", 200, 3000},
+        {"a view a little lower than its content", 500, 600},
+        {"a tall view", 900, 2000},
+    };
+    const qreal step = ScrollableClip::PAGE_WHEEL_STEP;
+    for (const auto &c : sizes) {
+        SCOPED_TRACE(c.name);
+        view->setViewRect(QRectF(0, 0, 573, c.view));
+        content->setHeight(c.contentHeight);
+        pane->updateScrollPaneSize(573, c.view);
+        pane->scrollToTop();
+        scrolled->clear();
+        const qreal bottom = c.view - c.contentHeight;
+        EXPECT_TRUE(input.wheel(QPointF(100, 100), -120));
+        EXPECT_EQ(content->y(), -step);
+        EXPECT_NEAR(handleY(), step / -bottom * pane->scrollArea(), 1e-9) << "the handle follows the content";
+        EXPECT_TRUE(input.wheel(QPointF(100, 100), 40)) << "a third of a notch, as a fine wheel turns";
+        EXPECT_EQ(content->y(), -step + std::round(step / 3));
+        EXPECT_TRUE(input.wheel(QPointF(100, 100), 3 * 120));
+        EXPECT_EQ(content->y(), 0) << "kept at the top";
+        EXPECT_EQ(handleY(), 0);
+        EXPECT_TRUE(input.wheel(QPointF(100, 100), -100 * 120));
+        EXPECT_EQ(content->y(), bottom) << "kept at the bottom";
+        EXPECT_EQ(handleY(), pane->scrollArea());
+        EXPECT_EQ(scrolled->count(), 4) << "each turn reported, also one that only meets an end";
+    }
+
+    pane->setWheelStep(30);
+    pane->scrollToTop();
+    input.wheel(QPointF(100, 100), -2 * 120);
+    EXPECT_EQ(content->y(), -60) << "a list's own step: one entry a notch";
 
     content->setHeight(VIEW);
-    pane->contentResized();
+    view->setViewRect(QRectF(0, 0, 573, VIEW));
+    pane->updateScrollPaneSize(573, VIEW);
+    scrolled->clear();
     EXPECT_FALSE(input.wheel(QPointF(100, 100), -120)) << "no bar, no wheel: the turn goes on to what lies below";
-    EXPECT_EQ(scrolled->count(), 3);
+    EXPECT_EQ(scrolled->count(), 0);
 }
 
 TEST_F(ScrollableClipTest, ContentThatShrinksIsPutBackInViewOnceItsOwnerSaysSo)
@@ -128,21 +160,22 @@ TEST_F(ScrollableClipTest, ContentThatShrinksIsPutBackInViewOnceItsOwnerSaysSo)
     EXPECT_EQ(scrolled->count(), 0);
 }
 
-TEST_F(ScrollableClipTest, ATrackNoTallerThanItsHandleMovesNothing)
+TEST_F(ScrollableClipTest, ATrackNoTallerThanItsHandleMovesOnlyTheContent)
 {
     pane->updateScrollPaneSize(573, ScrollBarDisplay::HEIGHT - 8);
     view->setViewRect(QRectF(0, 0, 573, ScrollBarDisplay::HEIGHT - 8));
     EXPECT_EQ(pane->scrollArea(), 0);
-    input.wheel(QPointF(100, 20), -120);
     input.press(onHandle(4));
     TimerService::instance().advance(ScrollableClip::SCROLL_TIMER_INTERVAL);
     input.release(onHandle(4));
     EXPECT_EQ(handleY(), 0);
-    EXPECT_EQ(content->y(), 0);
+    EXPECT_EQ(content->y(), 0) << "a handle with nowhere to go moves nothing";
+    input.wheel(QPointF(100, 20), -120);
+    EXPECT_EQ(content->y(), -ScrollableClip::PAGE_WHEEL_STEP) << "the wheel still scrolls the content";
     input.press(QPointF(100, 20));
     input.moveTo(QPointF(100, 0));
     input.release(QPointF(100, 0));
-    EXPECT_EQ(handleY(), 0) << "a drag of the content leaves the handle where it is";
+    EXPECT_EQ(handleY(), 0) << "neither a drag nor the wheel moves the handle";
     EXPECT_TRUE(std::isfinite(pane->scroller()->percPosition()));
 }
 
@@ -176,6 +209,104 @@ TEST_F(ScrollableClipTest, CheckSelectedItemIsOnScreenScrollsTheLeastDistance)
         EXPECT_EQ(handleY(), -c.expectedY / 400 * pane->scrollArea());
         EXPECT_EQ(scrolled->count(), 1);
     }
+}
+
+// A page as the help pages lay theirs out: a caption, a paragraph and a button
+// with bare gaps between and beside them, its height set by a strip 1 unit wide
+// down its left edge, so that in the gaps the pointer finds nothing of it.
+class ScrollablePageTest : public ::testing::Test
+{
+protected:
+    ScrollablePageTest()
+    {
+        view = AdvancedClip::create<ViewRectClip>();
+        view->setViewRect(QRectF(0, 0, 573, VIEW));
+        scene.addItem(view);
+        page = AdvancedClip::create<AdvancedClip>();
+        addPart(AdvancedClip::create<AdvancedClip>(), QRectF(0, 0, 1, 600));
+        caption = addPart(AdvancedClip::create<AdvancedClip>(), QRectF(7, 10, 60, 20));
+        paragraph = addPart(AdvancedClip::create<AdvancedClip>(), QRectF(7, 40, 300, 60));
+        paragraph->setAcceptedMouseButtons(Qt::NoButton);
+        button = addPart(AdvancedClip::create<ButtonClip>(), QRectF(7, 150, 80, 30));
+        pane = AdvancedClip::create<ScrollableClip>(page, &scene);
+        pane->setParentItem(view);
+        page->setParentItem(view);
+        pane->updateScrollPaneSize(573, VIEW);
+    }
+
+    template<typename T>
+    T *addPart(T *part, const QRectF &area)
+    {
+        part->setParentItem(page);
+        part->setPos(area.topLeft());
+        part->setActualSize(area.width(), area.height());
+        return part;
+    }
+    QPointF onPage(QPointF place) const { return page->mapToScene(place); }
+
+    static constexpr qreal VIEW = 200;
+    StylesInstalled styles;
+    QGraphicsScene scene;
+    SceneInput input{scene};
+    ViewRectClip *view;
+    AdvancedClip *page;
+    AdvancedClip *caption;
+    AdvancedClip *paragraph;
+    ButtonClip *button;
+    ScrollableClip *pane;
+};
+
+TEST_F(ScrollablePageTest, ADragFromAnywhereInTheViewScrollsByTheDistanceDragged)
+{
+    const qreal trackX = pane->scrollBarBackground()->x() + ScrollBarDisplay::WIDTH / 2;
+    const struct
+    {
+        const char *name;
+        QPointF at; // in the view
+        qreal moves;
+    } cases[] = {
+        {"on a caption", {30, 20}, 60},
+        {"beside a caption", {300, 20}, 60},
+        {"on a paragraph that lets the pointer through", {100, 70}, 60},
+        {"between the blocks", {200, 125}, 60},
+        {"in the margin", {4, 70}, 60},
+        {"on a button", {40, 165}, 60},
+        {"on the track below the handle", {trackX, 150}, 60},
+        {"outside the view", {300, VIEW + 20}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        page->setY(0);
+        const QPointF at = view->mapToScene(c.at);
+        input.press(at);
+        input.moveTo(at - QPointF(0, 60));
+        EXPECT_EQ(page->y(), -c.moves);
+        input.moveTo(at);
+        input.release(at);
+    }
+}
+
+TEST_F(ScrollablePageTest, AFlingFromAGapCoastsOnAndATapStillReachesWhatIsUnderIt)
+{
+    const QPointF gap = onPage(QPointF(300, 125));
+    input.press(gap);
+    for (int step = 1; step <= 4; ++step)
+        input.moveTo(gap - QPointF(0, 10 * step));
+    input.release(gap - QPointF(0, 40));
+    const qreal released = page->y();
+    FrameClock::instance().stepFrame();
+    FrameClock::instance().stepFrame();
+    EXPECT_LT(page->y(), released) << "the content coasts on after the release";
+    for (int frame = 0; frame < 200; ++frame)
+        FrameClock::instance().stepFrame();
+    EXPECT_LT(std::abs(pane->scroller()->velocity()), IPhoneScroll::STOP_SPEED) << "and comes to rest";
+
+    page->setY(0);
+    QSignalSpy clicks(button, &ButtonClip::clicked);
+    input.tap(onPage(QPointF(40, 165)));
+    EXPECT_EQ(clicks.count(), 1);
+    input.tap(gap);
+    EXPECT_EQ(page->y(), 0) << "a tap scrolls nothing";
 }
 
 } // namespace
