@@ -414,6 +414,8 @@ protected:
         while (!windowsOpen->isEmpty())
             windowsOpen->pop();
         store->setCurrentPlayer(nullptr);
+        // Shown again, as after a change of player: a panel that let a player in takes no more presses.
+        login->showLoginPanel();
         settle();
         drain();
         service.reset();

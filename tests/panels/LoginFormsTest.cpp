@@ -406,7 +406,7 @@ TEST_F(RegisterPanelTest, OnceTheAccountIsMadeContinueTakesNoFurtherPressUntilTh
 {
     service.answer(RegisterPanel::CHECK_SCRIPT, "fine");
     service.hold(RegisterPanel::ADD_SCRIPT);
-    fillIn();
+    fillInRegisterForm();
     const auto *continueButton = boxOf(form)->childAs<AdvancedClip>(QStringLiteral("bottomBar.continueButton"));
     const QPointF at = continueButton->mapToScene(continueButton->boundingRect().center());
     input.tap(at);
