@@ -1,4 +1,4 @@
-#include "Styles.h"
+#include "library/display/TextField.h"
 #include "library/utils/SoundPlayer.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
 #endif
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    Styles::installFontFallbacks();
+    TextField::installFontFallbacks();
     SoundPlayer::instance().setRecording(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,9 +2,9 @@
 #include "OutsideLinks.h"
 #include "ServiceSettings.h"
 #include "SingleInstance.h"
-#include "Styles.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
+#include "library/display/TextField.h"
 #include "library/utils/MemoryUse.h"
 #include "velmoraAndroid.h"
 
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
         QMessageBox::warning(nullptr, PROGRAM_NAME, instance.notAnsweringMessage());
         return 1;
     }
-    Styles::installFontFallbacks();
+    TextField::installFontFallbacks();
     // The account service's settings and the outside links, from the configuration file.
     const QSettings settings;
     ServiceSettings::load(settings);

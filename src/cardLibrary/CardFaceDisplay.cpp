@@ -1,8 +1,8 @@
 #include "cardLibrary/CardFaceDisplay.h"
 
-#include "Styles.h"
 #include "library/display/CardDeckArt.h"
 #include "library/display/PixmapBands.h"
+#include "library/display/TextField.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -72,9 +72,9 @@ void CardFaceDisplay::paintPlainFace(QPainter *painter) const
                                                {QStringLiteral("Spade"), QStringLiteral("\u2660")}};
     const bool red = m_suit == QLatin1String("Heart") || m_suit == QLatin1String("Diamond");
     painter->setPen(red ? QColor(0xc0392b) : QColor(Qt::black));
-    painter->setFont(Styles::trebuchetMS(16, true));
+    painter->setFont(TextField::trebuchetMS(16, true));
     const QString label = QLatin1String(ranks[std::clamp(m_number, 0, 14)]) + marks.value(m_suit);
     painter->drawText(card.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, label);
-    painter->setFont(Styles::trebuchetMS(34));
+    painter->setFont(TextField::trebuchetMS(34));
     painter->drawText(card, Qt::AlignCenter, marks.value(m_suit));
 }

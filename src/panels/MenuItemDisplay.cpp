@@ -1,6 +1,5 @@
 #include "panels/MenuItemDisplay.h"
 
-#include "Styles.h"
 #include "library/display/SvgClip.h"
 #include "library/display/TextField.h"
 #include "panels/IconButton.h"
@@ -11,8 +10,8 @@
 TextField *MenuItemDisplay::makeText(qreal width, bool bold)
 {
     // A list makes over a thousand of these; the two fonts are made once.
-    static const QFont plain = Styles::trebuchetMS(MenuLook::TEXT_SIZE);
-    static const QFont heavy = Styles::trebuchetMS(MenuLook::TEXT_SIZE, true);
+    static const QFont plain = TextField::trebuchetMS(MenuLook::TEXT_SIZE);
+    static const QFont heavy = TextField::trebuchetMS(MenuLook::TEXT_SIZE, true);
     auto *text = new TextField;
     text->setFont(bold ? heavy : plain);
     text->setColor(bold ? MenuLook::TEXT : MenuLook::TEXT_SOFT);

@@ -1,5 +1,5 @@
 #include "PasswordHash.h"
-#include "Styles.h"
+#include "library/display/TextField.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
 #include "support/KilledPlay.h"
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora-tests"));
     QStandardPaths::setTestModeEnabled(true);
-    Styles::installFontFallbacks();
+    TextField::installFontFallbacks();
     TimerService::instance().setManual(true);
     SoundPlayer::instance().setRecording(true);
     PasswordHash::setRoundsForTests(1000);

@@ -1,7 +1,7 @@
 #include "library/display/InputText.h"
 
-#include "Styles.h"
 #include "library/display/DialogLook.h"
+#include "library/display/TextField.h"
 
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -16,7 +16,7 @@ const QString LOOK = QStringLiteral(
 
 InputText::InputText(qreal width, QGraphicsItem *parent) : QGraphicsProxyWidget(parent), m_edit(new QLineEdit)
 {
-    m_edit->setFont(Styles::trebuchetMS(DialogLook::BODY_SIZE));
+    m_edit->setFont(TextField::trebuchetMS(DialogLook::BODY_SIZE));
     m_edit->setStyleSheet(LOOK);
     m_edit->setAttribute(Qt::WA_TranslucentBackground);
     m_edit->setContextMenuPolicy(Qt::NoContextMenu);

@@ -1,17 +1,34 @@
 #include "library/display/TextField.h"
 
-#include "Styles.h"
+#include "library/display/DialogLook.h"
+
+#include <QGuiApplication>
 
 #include <QPainter>
 #include <QTextLayout>
 
 #include <cmath>
 
-TextField::TextField(QGraphicsItem *parent) : QGraphicsObject(parent), m_font(Styles::trebuchetMS(12))
+TextField::TextField(QGraphicsItem *parent) : QGraphicsObject(parent), m_font(trebuchetMS(12))
 {
 }
 
 TextField::~TextField() = default;
+
+QFont TextField::trebuchetMS(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({FONT_FAMILY, QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void TextField::installFontFallbacks()
+{
+    QFont::insertSubstitutions(FONT_FAMILY, {QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans")});
+    QGuiApplication::setFont(trebuchetMS(DialogLook::BODY_SIZE));
+}
 
 qreal TextField::beginChange()
 {
@@ -50,7 +67,7 @@ void TextField::setText(const QString &text)
 
 void TextField::setFontStyle(int pixelSize, bool bold)
 {
-    setFont(Styles::trebuchetMS(pixelSize, bold));
+    setFont(trebuchetMS(pixelSize, bold));
 }
 
 void TextField::setFont(const QFont &font)

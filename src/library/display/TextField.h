@@ -26,6 +26,14 @@ class TextField : public QGraphicsObject
 public:
     enum class AutoSize { None, Left, Center, Right };
     static constexpr qreal GUTTER = 2;
+    static inline const QString FONT_FAMILY = QStringLiteral("Trebuchet MS");
+
+    // "Trebuchet MS" when the system has it, else a free fallback of like shape.
+    static QFont trebuchetMS(int pixelSize, bool bold = false);
+    // The fallbacks of "Trebuchet MS", which is also made the application's
+    // default font: widgets (the text boxes) are laid out in it from their
+    // first moment, and no other family is loaded for them.
+    static void installFontFallbacks();
 
     explicit TextField(QGraphicsItem *parent = nullptr);
     ~TextField() override;
