@@ -110,7 +110,8 @@ Game::Game(std::shared_ptr<SharedObject> sharedObject, std::shared_ptr<WindowSta
                                 AdvancedClip::create<YesNoPopUpPanel>(this->sharedObject,
                                                                       [this] { onYesButtonPressed(); },
                                                                       [this] { onNoButtonPressed(); }));
-    m_menu->quitPopUp = m_quitPopUp;
+    connect(m_menu, &InGameMenuPanel::askToRestart, this,
+            [this] { askQuestion(RESTART_GAME, false); });
     connect(m_quitPopUp, &Panel::fadeTimerComplete, this, &Game::returnQuestionHome);
     m_noRulesPopUp = addNamedChild(QStringLiteral("noRulesPopUp"),
                                    AdvancedClip::create<OkPopUpPanel>(this->sharedObject, [this] { onNoRulesOk(); }));
@@ -488,14 +489,14 @@ void Game::resumeUnlessFinished()
         m_cardEngine->unpause();
 }
 
-void Game::askQuestion(YesNoPopUpPanel &popUp, WindowStack &windowsOpen, const QString &action, bool menuPausedGame)
+void Game::askQuestion(const QString &action, bool menuPausedGame)
 {
     const Question &question = questionFor(action);
-    popUp.action = action;
-    popUp.menuPausedGame = menuPausedGame;
-    popUp.setText(question.title, question.text);
-    popUp.setShown(true);
-    windowsOpen.push(&popUp);
+    m_quitPopUp->action = action;
+    m_quitPopUp->menuPausedGame = menuPausedGame;
+    m_quitPopUp->setText(question.title, question.text);
+    m_quitPopUp->setShown(true);
+    m_windowsOpen->push(m_quitPopUp);
 }
 
 void Game::showQuestion(const QString &action, bool menuPausedGame)
@@ -514,7 +515,7 @@ void Game::showQuestion(const QString &action, bool menuPausedGame)
         m_quitPopUp->setPos(origin);
         m_quitPopUp->setZValue(lentOpen->zValue() + 1);
     }
-    askQuestion(*m_quitPopUp, *m_windowsOpen, action, menuPausedGame);
+    askQuestion(action, menuPausedGame);
 }
 
 void Game::hideQuestion()

@@ -78,10 +78,6 @@ public:
     // The keyboard shortcuts, on key release.
     void onEngineKeyDown(const QKeyEvent *event);
 
-    // Sets up the quit confirmation for one of its actions, shows it and pushes it.
-    static void askQuestion(YesNoPopUpPanel &popUp, WindowStack &windowsOpen, const QString &action,
-                            bool menuPausedGame);
-
     CardEngine *cardEngine() const { return m_cardEngine.get(); }
     QString currentGameName() const { return m_currentGameName; }
     // The play record of the deal, none until its first move.
@@ -127,6 +123,8 @@ private:
     bool isFinished() const;
     bool isInProgress() const;
     void resumeUnlessFinished();
+    // Sets up the quit confirmation for one of its actions, shows it and pushes it.
+    void askQuestion(const QString &action, bool menuPausedGame);
     void showQuestion(const QString &action, bool menuPausedGame);
     void hideQuestion();
     void returnQuestionHome();

@@ -1,13 +1,11 @@
 #include "panels/InGameMenuPanel.h"
 
-#include "Game.h"
 #include "cardLibrary/CardEngine.h"
 #include "library/display/DialogButton.h"
 #include "panels/LentPanels.h"
 #include "panels/MenuPanelGameDisplay.h"
 #include "panels/StatsPanel.h"
 #include "panels/WindowStack.h"
-#include "panels/YesNoPopUpPanel.h"
 
 InGameMenuPanel::InGameMenuPanel(std::shared_ptr<SharedObject> sharedObject, std::shared_ptr<WindowStack> windowsOpen,
                                  QGraphicsItem *parent)
@@ -86,8 +84,7 @@ void InGameMenuPanel::onRestartButtonPressed()
         emit restartGame();
         return;
     }
-    if (quitPopUp)
-        Game::askQuestion(*quitPopUp, *m_windowsOpen, Game::RESTART_GAME, false);
+    emit askToRestart();
 }
 
 void InGameMenuPanel::openAbove(Panel *panel)

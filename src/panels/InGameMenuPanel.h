@@ -5,7 +5,6 @@
 class CardEngine;
 class DialogButton;
 class WindowStack;
-class YesNoPopUpPanel;
 struct LentPanels;
 
 // The game screen's pause menu. The screen shows it (paused), pushes it on the
@@ -30,15 +29,15 @@ public:
 
     // Kept current by the game screen.
     const LentPanels *lentPanels = nullptr;
-    YesNoPopUpPanel *quitPopUp = nullptr;
     CardEngine *cardEngine = nullptr;
     std::shared_ptr<PlayRecord> currentGameData;
     QString currentGameName;
 
 signals:
     void startNewGame();
-    // Only when no play is in progress; with one the menu asks first, and the answer is the screen's.
+    // Only when no play is in progress; with one the menu asks the screen to put its question.
     void restartGame();
+    void askToRestart();
     void showMainMenu();
 
 private:
