@@ -1,7 +1,6 @@
 #include "panels/DialogFocus.h"
 
-#include "panels/Panel.h"
-
+#include <QGraphicsObject>
 #include <QGraphicsScene>
 
 #include <algorithm>
@@ -38,7 +37,7 @@ DialogFocus::Up *DialogFocus::front()
     return nullptr;
 }
 
-void DialogFocus::opened(Panel *dialog)
+void DialogFocus::opened(QGraphicsObject *dialog)
 {
     QGraphicsScene *scene = dialog->scene();
     if (!scene)
@@ -48,12 +47,12 @@ void DialogFocus::opened(Panel *dialog)
     if (!focus)
         focus = new DialogFocus(scene);
     QGraphicsItem *before = scene->focusItem();
-    focus->m_up.append({dialog, before && !holds(dialog, before) ? before->toGraphicsObject() : nullptr});
+    focus->m_up.append(Up{dialog, before && !holds(dialog, before) ? before->toGraphicsObject() : nullptr});
     if (dialog->isVisible())
         dialog->setFocus(Qt::OtherFocusReason);
 }
 
-void DialogFocus::closed(Panel *dialog)
+void DialogFocus::closed(QGraphicsObject *dialog)
 {
     DialogFocus *focus = of(dialog->scene());
     if (!focus)
@@ -77,7 +76,7 @@ void DialogFocus::closed(Panel *dialog)
         now->clearFocus();
 }
 
-void DialogFocus::forget(Panel *dialog)
+void DialogFocus::forget(QGraphicsObject *dialog)
 {
     if (DialogFocus *focus = of(dialog->scene()))
         focus->m_up.removeIf([dialog](const Up &up) { return !up.dialog || up.dialog == dialog; });

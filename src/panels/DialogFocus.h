@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 
-class Panel;
 class QGraphicsItem;
 class QGraphicsObject;
 class QGraphicsScene;
@@ -20,16 +19,16 @@ class DialogFocus : public QObject
 
 public:
     // After the dialog has become visible: it takes the focus.
-    static void opened(Panel *dialog);
+    static void opened(QGraphicsObject *dialog);
     // As it starts to go: the focus goes back if the dialog still holds it.
-    static void closed(Panel *dialog);
+    static void closed(QGraphicsObject *dialog);
     // As it is destroyed, before its parts go (each gives up the focus as it goes).
-    static void forget(Panel *dialog);
+    static void forget(QGraphicsObject *dialog);
 
 private:
     struct Up
     {
-        QPointer<Panel> dialog;
+        QPointer<QGraphicsObject> dialog;
         // Where the focus goes when the dialog closes.
         QPointer<QGraphicsObject> focusBefore;
     };
