@@ -24,7 +24,7 @@ void Timer::start()
     m_running = true;
     TimerService &service = TimerService::instance();
     if (service.isManual()) {
-        service.schedule(this, m_delay);
+        scheduleTick();
         return;
     }
     if (!m_realTimer) {
@@ -61,6 +61,11 @@ void Timer::setDelay(int delay)
     }
 }
 
+void Timer::scheduleTick()
+{
+    TimerService::instance().schedule(this, m_delay, [this] { fire(); });
+}
+
 void Timer::fire()
 {
     if (!m_running)
@@ -70,7 +75,7 @@ void Timer::fire()
     if (complete) {
         stop();
     } else if (!m_realTimer) {
-        TimerService::instance().schedule(this, m_delay);
+        scheduleTick();
     }
     emit timer();
     if (complete)

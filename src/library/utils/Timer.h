@@ -37,8 +37,9 @@ signals:
     void timerComplete();
 
 private:
-    friend class TimerService;
     void fire();
+    // On the hand-stepped clock: the next tick, `delay` from now.
+    void scheduleTick();
 
     int m_delay;
     int m_repeatCount;

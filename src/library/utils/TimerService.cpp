@@ -1,7 +1,5 @@
 #include "library/utils/TimerService.h"
 
-#include "library/utils/Timer.h"
-
 #include <QAbstractAnimation>
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -68,11 +66,11 @@ qint64 TimerService::now() const
     return m_manual ? m_now : m_realClock.elapsed();
 }
 
-void TimerService::schedule(Timer *timer, int delay)
+void TimerService::schedule(Timer *timer, int delay, std::function<void()> fire)
 {
     cancel(timer);
     std::pair<qint64, quint64> key{m_now + delay, ++m_sequence};
-    m_due[key] = timer;
+    m_due[key] = {timer, std::move(fire)};
     m_keys[timer] = key;
 }
 
@@ -101,11 +99,11 @@ void TimerService::advance(qint64 ms)
         if (nextTimer > target)
             break;
         auto first = m_due.begin();
-        Timer *timer = first->second;
+        Due due = std::move(first->second);
         m_now = first->first.first;
-        m_keys.erase(timer);
+        m_keys.erase(due.timer);
         m_due.erase(first);
-        timer->fire();
+        due.fire();
     }
     m_now = target;
     stepAnimations();

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -40,7 +41,8 @@ private:
     TimerService();
     ~TimerService();
 
-    void schedule(Timer *timer, int delay);
+    // `fire` runs when the timer falls due, unless it is cancelled or scheduled again first.
+    void schedule(Timer *timer, int delay, std::function<void()> fire);
     void cancel(Timer *timer);
     void stepAnimations();
 
@@ -48,8 +50,13 @@ private:
     qint64 m_now = 0;
     quint64 m_sequence = 0;
     QElapsedTimer m_realClock;
+    struct Due
+    {
+        Timer *timer;
+        std::function<void()> fire;
+    };
     // Due time and scheduling order → timer; timers that fall due together fire in the order they were armed.
-    std::map<std::pair<qint64, quint64>, Timer *> m_due;
+    std::map<std::pair<qint64, quint64>, Due> m_due;
     std::map<Timer *, std::pair<qint64, quint64>> m_keys;
     std::unique_ptr<ManualAnimationDriver> m_animationDriver;
     qint64 m_lastAnimationStep = 0;
