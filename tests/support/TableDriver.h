@@ -51,8 +51,9 @@ public:
     // The name the dump gives the line ("columns", "slots1", "foundation3").
     QString nameOf(const Line *line) const { return lineName(m_engine, line); }
     // The undo steps as text, one line a step, its records sorted: the same
-    // actions give the same text whatever order their records were written in.
-    QString history() const;
+    // actions give the same text whatever order their records were written in;
+    // from step `fromStep` on.
+    QString history(int fromStep = 0) const;
     // What the next action of the player does first: every flight lands and
     // every timed run ends at once.
     void bringToRest();
