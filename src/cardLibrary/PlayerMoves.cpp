@@ -47,7 +47,8 @@ bool PlayerMoves::pendingSelectionIsWhole(const Cards &cards) const
 bool PlayerMoves::foundationCardHeldBack(const Card *card) const
 {
     const CardEngine &e = m_engine;
-    return e.moveCardsToFinalSlotsAutomatically && !e.previouslySelectedCards && card->lineOfPlaceholders == e.finalSlots;
+    return e.moveCardsToFinalSlotsAutomatically && !e.previouslySelectedCards
+           && card->lineOfPlaceholders == e.finalSlots;
 }
 
 bool PlayerMoves::mayPickUp(Card *card) const

@@ -77,7 +77,8 @@ TEST_F(LittleSpiderTest, AutomaticMovesComeAfterTheFirstFoundationCardFixesTheSu
     for (const bool animations : {false, true}) {
         for (const bool byDrag : {true, false}) {
             SCOPED_TRACE(std::string(byDrag ? "drag" : "two clicks") + (animations ? ", animations" : ""));
-            CardEngine *dealt = deal(QStringLiteral("littleSpider"), DeckOrder::dealing({{0, "KS"}, {1, "AH"}, {2, "AC"}}));
+            CardEngine *dealt =
+                deal(QStringLiteral("littleSpider"), DeckOrder::dealing({{0, "KS"}, {1, "AH"}, {2, "AC"}}));
             dealt->moveCardsToFinalSlotsAutomatically = true;
             dealt->showAnimations = animations;
             Card *king = faceUpCard(QStringLiteral("KS"));

@@ -70,7 +70,8 @@ DragOrClicksPlay::Counts DragOrClicksPlay::play(int actions, const QString &labe
     for (int action = 0; action < actions && !table.won(); ++action) {
         if (!compareOneMove(action) || table.won())
             break;
-        const PlayerAction next = PlayerAction::choose(*m_dragged, m_choices, !table.moveCardsToFinalSlotsAutomatically);
+        const PlayerAction next =
+            PlayerAction::choose(*m_dragged, m_choices, !table.moveCardsToFinalSlotsAutomatically);
         const std::string what = next.describe(*m_dragged).toStdString();
         const int fromStep = std::max(0, table.undoNumber);
         playOnBoth([&next](TableCopy &copy) { next.perform(copy); }, action);
@@ -99,15 +100,10 @@ QString DragOrClicksPlay::difference(int fromStep) const
     return TableCopy::difference(*m_dragged, DRAGGED, *m_clicked, CLICKED, fromStep);
 }
 
-bool DragOrClicksPlay::compareOneMove(int action)
+std::optional<DragOrClicksPlay::Move> DragOrClicksPlay::chooseMove()
 {
-    TableDriver &d = *m_dragged->driver;
-    TableDriver &c = *m_clicked->driver;
-    if (d.selectionPending() || d.clicksJoinTheSelection())
-        return true;
-    std::uniform_real_distribution<double> unit(0, 1);
+    const TableDriver &d = *m_dragged->driver;
     auto below = [this](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_choices); };
-
     // The card: half the time the waste's top card, else any face-up card off the stock.
     std::vector<int> faceUp;
     int wasteTop = -1;
@@ -120,36 +116,59 @@ bool DragOrClicksPlay::compareOneMove(int action)
             wasteTop = static_cast<int>(i);
     }
     if (faceUp.empty())
-        return true;
-    const int index = wasteTop >= 0 && unit(m_choices) < 0.5 ? wasteTop : faceUp[below(faceUp.size())];
-    Card *dragCard = m_dragged->cards[static_cast<size_t>(index)];
-    Card *clickCard = m_clicked->cards[static_cast<size_t>(index)];
-
+        return std::nullopt;
+    const bool fromTheWaste = wasteTop >= 0 && std::uniform_real_distribution<double>(0, 1)(m_choices) < 0.5;
+    const int index = fromTheWaste ? wasteTop : faceUp[below(faceUp.size())];
+    const Card *card = m_dragged->cards[static_cast<size_t>(index)];
     // The pile: any but the stock and the card's own.
     const std::vector<Line *> lines = d.lines();
-    std::vector<std::pair<size_t, int>> piles;
+    std::vector<Move> moves;
     for (size_t line = 0; line < lines.size(); ++line) {
         for (int pile = 0; lines[line] != d.stock() && pile < lines[line]->numberOfPlaceholders; ++pile) {
-            if (lines[line] != dragCard->placeholders || pile != dragCard->currentPlaceholderNumber)
-                piles.emplace_back(line, pile);
+            if (lines[line] != card->placeholders || pile != card->currentPlaceholderNumber)
+                moves.push_back({index, line, pile});
         }
     }
-    const auto [lineIndex, pile] = piles[below(piles.size())];
-    Line *dragLine = lines[lineIndex];
-    Line *clickLine = c.lines()[lineIndex];
-    const std::string move = CardNotation::write(dragCard).toStdString() + " from " + d.nameOf(dragCard->placeholders).toStdString()
-                             + "." + std::to_string(dragCard->currentPlaceholderNumber) + " onto "
-                             + d.nameOf(dragLine).toStdString() + "." + std::to_string(pile);
+    return moves[below(moves.size())];
+}
+
+std::string DragOrClicksPlay::describe(const Move &move) const
+{
+    const TableDriver &d = *m_dragged->driver;
+    const Card *card = m_dragged->cards[static_cast<size_t>(move.card)];
+    return QStringLiteral("%1 from %2.%3 onto %4.%5")
+        .arg(CardNotation::write(card), d.nameOf(card->placeholders))
+        .arg(card->currentPlaceholderNumber)
+        .arg(d.nameOf(d.lines()[move.line]))
+        .arg(move.pile)
+        .toStdString();
+}
+
+// Each copy comes to rest before the other acts, as the count of cards in
+// flight is the program's, not a table's.
+bool DragOrClicksPlay::compareOneMove(int action)
+{
+    TableDriver &d = *m_dragged->driver;
+    TableDriver &c = *m_clicked->driver;
+    if (d.selectionPending() || d.clicksJoinTheSelection())
+        return true;
+    const std::optional<Move> move = chooseMove();
+    if (!move)
+        return true;
+    Card *dragCard = m_dragged->cards[static_cast<size_t>(move->card)];
+    Card *clickCard = m_clicked->cards[static_cast<size_t>(move->card)];
+    Line *dragLine = d.lines()[move->line];
+    Line *clickLine = c.lines()[move->line];
+    const int pile = move->pile;
+    const std::string where = m_where + ", before action " + std::to_string(action) + ", " + describe(*move);
     const int fromStep = std::max(0, m_dragged->engine->undoNumber);
     const auto agree = [&](const char *what) {
         const QString differs = difference(fromStep);
         if (!differs.isEmpty())
-            ADD_FAILURE() << m_where << ", before action " << action << ", " << move << " (" << what
-                          << "): the copies part\n" << differs.toStdString();
+            ADD_FAILURE() << where << " (" << what << "): the copies part\n" << differs.toStdString();
         return differs.isEmpty();
     };
 
-    // Each copy comes to rest before the other acts: the count of cards in flight is the program's, not a table's.
     // The first click must choose the card and change nothing else.
     const QString before = c.piles();
     const int moves = m_clicked->engine->moves;
@@ -193,17 +212,18 @@ bool DragOrClicksPlay::compareOneMove(int action)
     d.settle();
     secondClick(c, clickLine, pile, clickTop);
     c.settle();
-    const bool clickTaken = clickCard->placeholders != clickFrom || clickCard->currentPlaceholderNumber != clickFromPile;
+    const bool clickTaken =
+        clickCard->placeholders != clickFrom || clickCard->currentPlaceholderNumber != clickFromPile;
     ++m_counts.compared;
     if (dragTaken != clickTaken) {
-        ADD_FAILURE() << m_where << ", before action " << action << ", " << move << ": "
-                      << (dragTaken ? "a drag takes it, two clicks do not" : "two clicks take it, a drag does not")
-                      << "\n" << DRAGGED.toStdString() << ":\n" << d.dump().toStdString() << "\n"
+        ADD_FAILURE() << where << ": "
+                      << (dragTaken ? "a drag takes it, two clicks do not" : "two clicks take it, a drag does not") << "\n"
+                      << DRAGGED.toStdString() << ":\n" << d.dump().toStdString() << "\n"
                       << CLICKED.toStdString() << ":\n" << c.dump().toStdString();
         return false;
     }
     if (c.selectionPending()) {
-        ADD_FAILURE() << m_where << ", before action " << action << ", " << move << ": the second click leaves the card chosen";
+        ADD_FAILURE() << where << ": the second click leaves the card chosen";
         return false;
     }
     m_counts.taken += dragTaken ? 1 : 0;

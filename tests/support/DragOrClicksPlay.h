@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -38,6 +40,16 @@ public:
     Counts play(int actions, const QString &label);
 
 private:
+    // A card (by its index in the copies' cards) onto a pile of a line (by its index in the driver's lines).
+    struct Move
+    {
+        int card;
+        size_t line;
+        int pile;
+    };
+
+    std::optional<Move> chooseMove();
+    std::string describe(const Move &move) const;
     // Tries one move both ways; false once the copies have parted.
     bool compareOneMove(int action);
     // Plays the action on both copies, each drawing the same numbers for the rules.

@@ -46,7 +46,12 @@ QString TableCopy::difference(const TableCopy &one, const QString &oneName, cons
         found << QStringLiteral("the piles differ");
     auto counter = [&](const char *name, int inOne, int inOther) {
         if (inOne != inOther)
-            found << QStringLiteral("%1 %2 %3, %4 %5").arg(QLatin1String(name)).arg(inOne).arg(oneName).arg(inOther).arg(otherName);
+            found << QStringLiteral("%1 %2 %3, %4 %5")
+                         .arg(QLatin1String(name))
+                         .arg(inOne)
+                         .arg(oneName)
+                         .arg(inOther)
+                         .arg(otherName);
     };
     counter("moves", a.moves, b.moves);
     counter("score", a.score, b.score);
