@@ -77,35 +77,38 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ImpatientRandomPlayTest, ::testing::Range(0, IMP
 // Before every action of a seeded random play, the same card goes onto the
 // same pile by a drag on one copy of the table and by two clicks on another:
 // both must take it or refuse it alike and leave the same table. Frog plays
-// long games, so that the stock runs out, losses come and are undone; every
-// game plays a short one without animations and one with, with automatic
-// moves in one of them, the games split over a few tests.
-constexpr int FROG_SEEDS = 8;
+// long games, two seeds to a test, so that the stock runs out, losses come and
+// are undone; every game plays a short one without animations and one with,
+// with automatic moves in one of them, the games split over a few tests.
+constexpr int FROG_SHARDS = 4;
+constexpr int FROG_SEEDS_PER_SHARD = 2;
 constexpr int FROG_ACTIONS = 1000;
 constexpr int DRAG_OR_CLICKS_SHARDS = 8;
 constexpr int DRAG_OR_CLICKS_ACTIONS = 120;
 constexpr int DRAG_OR_CLICKS_ANIMATED_ACTIONS = 60;
 
-using DragOrClicksTest = RulesFixture;
+class FrogDragOrClicksTest : public RulesFixture, public ::testing::WithParamInterface<int>
+{
+};
 
-TEST_F(DragOrClicksTest, FrogAgreesThroughLossesAndTheirUndos)
+TEST_P(FrogDragOrClicksTest, ADragAndTwoClicksAgreeThroughLossesAndTheirUndos)
 {
     DragOrClicksPlay::Counts total;
-    for (int seed = 0; seed < FROG_SEEDS; ++seed) {
+    for (int seed = GetParam() * FROG_SEEDS_PER_SHARD; seed < (GetParam() + 1) * FROG_SEEDS_PER_SHARD; ++seed) {
         DragOrClicksPlay play(seed, [] { return ControllerFactory().newInstanceForData(QStringLiteral("frog")); },
                               {false, seed % 2 == 1});
         const DragOrClicksPlay::Counts counts = play.play(FROG_ACTIONS, QStringLiteral("frog"));
         if (HasFailure())
             return;
-        total.compared += counts.compared;
         total.taken += counts.taken;
-        total.losses += counts.losses;
         total.lossesUndone += counts.lossesUndone;
     }
     // The play must reach what it is there to try.
     EXPECT_GT(total.taken, 0);
     EXPECT_GT(total.lossesUndone, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, FrogDragOrClicksTest, ::testing::Range(0, FROG_SHARDS));
 
 class DragOrClicksEveryGameTest : public RulesFixture, public ::testing::WithParamInterface<int>
 {

@@ -65,7 +65,6 @@ DragOrClicksPlay::Counts DragOrClicksPlay::play(int actions, const QString &labe
     m_where = label.toStdString() + ", seed " + std::to_string(m_seed);
     m_counts = {};
     CardEngine &table = *m_dragged->engine;
-    QSignalSpy lost(&table, &CardEngine::gameLost);
     QSignalSpy lossUndone(&table, &CardEngine::undoGameLost);
     for (int action = 0; action < actions && !table.won(); ++action) {
         if (!compareOneMove(action) || table.won())
@@ -81,7 +80,6 @@ DragOrClicksPlay::Counts DragOrClicksPlay::play(int actions, const QString &labe
             break;
         }
     }
-    m_counts.losses = static_cast<int>(lost.count());
     m_counts.lossesUndone = static_cast<int>(lossUndone.count());
     return m_counts;
 }
@@ -214,7 +212,6 @@ bool DragOrClicksPlay::compareOneMove(int action)
     c.settle();
     const bool clickTaken =
         clickCard->placeholders != clickFrom || clickCard->currentPlaceholderNumber != clickFromPile;
-    ++m_counts.compared;
     if (dragTaken != clickTaken) {
         ADD_FAILURE() << where << ": "
                       << (dragTaken ? "a drag takes it, two clicks do not" : "two clicks take it, a drag does not") << "\n"

@@ -20,13 +20,10 @@
 class DragOrClicksPlay
 {
 public:
+    // What the play came to: moves that both copies took, and undos that took back a loss.
     struct Counts
     {
-        // Moves tried both ways, and of those the ones both copies took.
-        int compared = 0;
         int taken = 0;
-        // Losses the table reported, and undos that took one back.
-        int losses = 0;
         int lossesUndone = 0;
     };
 
