@@ -4,6 +4,7 @@
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
 #include "cardLibrary/FoundationMoves.h"
+#include "cardLibrary/LandingOrder.h"
 #include "cardLibrary/Placeholder.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/Timer.h"
@@ -43,18 +44,28 @@ bool PlayerMoves::pendingSelectionIsWhole(const Cards &cards) const
 
 // --- highlight and pointer-out ------------------------------------------------------
 
+bool PlayerMoves::foundationCardHeldBack(const Card *card) const
+{
+    const CardEngine &e = m_engine;
+    return e.moveCardsToFinalSlotsAutomatically && !e.previouslySelectedCards
+           && card->lineOfPlaceholders == e.finalSlots;
+}
+
+bool PlayerMoves::mayPickUp(Card *card) const
+{
+    return !foundationCardHeldBack(card) && card->placeholders
+           && card->placeholders->canCardBeMoved(card, m_engine.previouslySelectedCards.has_value());
+}
+
 void PlayerMoves::highlightIfMovable(Card *card)
 {
     CardEngine &e = m_engine;
     if (!card || !e.allowInteraction() || Card::NUMBER_OF_CARDS_MOVING() > 0 || e.moveTimer->running())
         return;
-    const bool anotherSelected = e.previouslySelectedCards.has_value();
-    if (e.moveCardsToFinalSlotsAutomatically && !anotherSelected && card->lineOfPlaceholders == e.finalSlots)
-        return;
     Line *line = card->placeholders;
-    if (!line)
+    if (!line || foundationCardHeldBack(card))
         return;
-    if (!inPendingSelection(card) && !card->moving() && line->canCardBeMoved(card, anotherSelected)) {
+    if (!inPendingSelection(card) && !card->moving() && mayPickUp(card)) {
         card->highlighted = true;
         card->showHighlight();
     }
@@ -115,8 +126,9 @@ void PlayerMoves::press(const PointerEvent &event)
     if (!card->highlighted)
         return;
     Line *line = card->placeholders;
-    // A highlight kept from before the table changed (a pending card covered by an undo since) is no licence.
-    if (!line->canCardBeMoved(card, e.previouslySelectedCards.has_value()))
+    // A highlight kept from before the table changed (a pending card covered by
+    // an undo since, a chosen card sent home) is no licence.
+    if (!mayPickUp(card))
         return;
     e.selectedCards = line->selectCards(card);
     for (Card *each : e.selectedCards->toVector()) {
@@ -198,9 +210,11 @@ void PlayerMoves::forget()
 
 void PlayerMoves::bounceBack()
 {
+    // Cards going back where they were picked up were placed by no move: as
+    // after an undo, their landing sends nothing home.
     for (Card *card : m_engine.selectedCards->toVector()) {
         if (card->pos() != QPointF(card->previousX, card->previousY))
-            card->moveCardToPosition(card->previousX, card->previousY, true, false, true, false);
+            card->moveCardToPosition(card->previousX, card->previousY, true, true, true, false);
         else if (card->placeholders)
             card->placeholders->truncatePlaceholder(card->currentPlaceholderNumber);
     }
@@ -220,6 +234,8 @@ void PlayerMoves::release(const PointerEvent &event)
     }
     if (e.selectedCards && !e.selectedCards->isEmpty())
         releaseCards(event);
+    else if (Card *card = cardOf(event))
+        mobilePointerOut(event, card); // a press that took nothing still opened the card's squeezed pile
 }
 
 void PlayerMoves::makePending(const Cards &cards)
@@ -243,11 +259,19 @@ void PlayerMoves::makePending(const Cards &cards)
 void PlayerMoves::moveCards(Card *card, const Cards &cards, Line *line, int pile)
 {
     CardEngine &e = m_engine;
+    // The move is whole with the rules' follow-up of it (a foundation's first
+    // card fixes the suits of the others): no card goes home before, not even
+    // from the landing of a card that arrives at once. In automatic mode the
+    // pass comes once the moved cards have landed, whichever way they moved.
+    LandingOrder::Hold wholeMove(*e.m_landings);
     e.clearUndoArray();
     e.moveCardsToFrontOfView(cards);
     card->placeholders->removeCardFromCurrentPosition(card);
     line->addCards(cards, pile, false, -1, false, false);
     e.playMoveSound(card);
+    e.doAnythingWithCardAfterAdd(card);
+    if (e.moveCardsToFinalSlotsAutomatically)
+        e.m_landings->passWanted();
 }
 
 void PlayerMoves::releaseCards(const PointerEvent &event)
@@ -323,10 +347,7 @@ void PlayerMoves::releaseCards(const PointerEvent &event)
             destination = nullptr;
         else {
             moveCards(card, cards, destination, pile);
-            if (e.moveCardsToFinalSlotsAutomatically)
-                e.m_foundationMoves->pass(false);
             e.runOutcomeTestNow();
-            e.doAnythingWithCardAfterAdd(card);
         }
     }
     if (dragged && !destination) {
@@ -403,12 +424,7 @@ void PlayerMoves::moveSelectionOntoPressedCard()
         return;
     if (!e.doAnythingWithCardBeforeRemove(head, cards, line, target->currentPlaceholderNumber))
         return;
-    e.clearUndoArray();
-    head->placeholders->removeCardFromCurrentPosition(head);
-    line->addCards(cards, target->currentPlaceholderNumber, false, -1, false, false);
-    e.playMoveSound(target);
-    e.doAnythingWithCardAfterAdd(head);
-    e.moveCardsToFrontOfView(cards);
+    moveCards(head, cards, line, target->currentPlaceholderNumber);
 }
 
 void PlayerMoves::endSelectionGlow()
@@ -508,9 +524,6 @@ void PlayerMoves::slotPressed(const PointerEvent &event)
         && line->canSetOfCardsCanBeMovedOrBuiltOn(lower, head, line->buildStackOption, cards.length())
         && e.doAnythingWithCardBeforeRemove(head, cards, line, pile)) {
         moveCards(head, cards, line, pile);
-        e.doAnythingWithCardAfterAdd(head);
-        if (e.moveCardsToFinalSlotsAutomatically)
-            e.m_foundationMoves->pass(false);
     }
     e.removeHighlightFromPreviouslySelectedCards();
     e.previouslySelectedCards.reset();

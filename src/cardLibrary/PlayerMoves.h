@@ -48,6 +48,10 @@ public:
 
 private:
     bool inPendingSelection(const Card *card) const;
+    // In automatic mode a foundation card is no card to pick up, only a target.
+    bool foundationCardHeldBack(const Card *card) const;
+    // Whether the card (with the cards above it) may be picked up now.
+    bool mayPickUp(Card *card) const;
     // Whether the pending cards still lie, whole, where they were chosen: their
     // first card in the same pile, with all that lies on it and nothing more.
     bool pendingSelectionIsWhole(const Cards &cards) const;

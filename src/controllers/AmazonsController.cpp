@@ -87,12 +87,9 @@ void AmazonsController::onAddTimerReadd()
         CardEngine::onAddTimerReadd();
 }
 
-// A tap while a redeal gathers or deals out its row belongs to no move of its own:
-// the redeal stays one step and one move.
 void AmazonsController::updateTurnoverPile(const PointerEvent &event)
 {
-    if (!addRunInProgress())
-        gatherIntoStock(event, TableauGathering::order({columns}));
+    gatherIntoStock(event, TableauGathering::order({columns}));
 }
 
 void AmazonsController::cardsOnTurnoverPileMouseUp()

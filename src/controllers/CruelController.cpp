@@ -39,9 +39,13 @@ void CruelController::addCardStart(int index, Card *card)
     advanceWhenFull(row, column);
 }
 
+// Cards played back from the foundations can leave more than twelve fours on
+// the piles: the last pile takes the rest, so that no card stays on the stock
+// and a redeal right after another still changes nothing.
 void CruelController::advanceWhenFull(int &line, int &pile) const
 {
-    if (temporarySlots->getLine(line)->getPlaceholder(pile).length() < CARDS_PER_PILE)
+    const bool lastPile = line == temporarySlots->numberOfLines() - 1 && pile == PILES_PER_ROW - 1;
+    if (lastPile || temporarySlots->getLine(line)->getPlaceholder(pile).length() < CARDS_PER_PILE)
         return;
     if (++pile == PILES_PER_ROW) {
         pile = 0;
@@ -49,11 +53,9 @@ void CruelController::advanceWhenFull(int &line, int &pile) const
     }
 }
 
-// A second tap before the gathering has begun would count a second redeal that moves nothing.
 void CruelController::updateTurnoverPile(const PointerEvent &event)
 {
-    if (!addRunInProgress())
-        gatherIntoStock(event, TableauGathering::order(temporarySlots->array));
+    gatherIntoStock(event, TableauGathering::order(temporarySlots->array));
 }
 
 void CruelController::onCardStoppedMoving(Card *card)
@@ -88,17 +90,16 @@ void CruelController::endRedeal()
         requestOutcomeTest();
 }
 
-// The new deal hands the stock out in fours from the first pile of the upper row.
+// The new deal hands the whole stock out in fours from the first pile of the upper row.
 void CruelController::onAddTimerReadd()
 {
-    Card *card = turnoverPile->getPlaceholder(0).tailItem();
-    if (card && currentRowNumber < temporarySlots->numberOfLines()) {
+    if (Card *card = turnoverPile->getPlaceholder(0).tailItem()) {
         turnoverPile->removeCardFromCurrentPosition(card);
         moveCardToFrontOfView(card);
         temporarySlots->getLine(currentRowNumber)->addCard(card, currentColumnNumber);
         advanceWhenFull(currentRowNumber, currentColumnNumber);
     }
-    const bool over = turnoverPile->getPlaceholder(0).isEmpty() || currentRowNumber >= temporarySlots->numberOfLines();
+    const bool over = turnoverPile->getPlaceholder(0).isEmpty();
     continueOrEndAddRun(over);
     if (!over)
         return;

@@ -5,8 +5,9 @@
 // Cruel: the four aces start the foundations; the other 48 cards lie face up
 // in twelve piles of four in two rows, built down in suit one card at a time;
 // an empty pile stays empty. A click on the empty stock gathers the piles in
-// reading order and deals them out again in fours from the first pile,
-// without shuffling, as often as the player likes.
+// reading order and deals them out again in fours from the first pile (the
+// last pile taking any cards beyond twelve fours), without shuffling, as often
+// as the player likes.
 class CruelController : public CardEngine
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ protected:
 
 private:
     void addTemporarySlotsLocal(qreal x, qreal y);
-    // Moves the cursor on once the pile it points at holds its four cards.
+    // Moves the cursor on once the pile it points at holds its four cards; the last pile keeps it.
     void advanceWhenFull(int &row, int &column) const;
     // Once the new deal is at rest: one automatic pass, then the win and loss test.
     void endRedeal();

@@ -259,9 +259,6 @@ void LaBelleLucieController::doAnythingWithCardAfterAdd(Card *)
     oneTimeDrawPlaceholder->highlighted = false;
     oneTimeDrawPlaceholder->hideHighlight();
     addDrawRecord(DRAW_SPENT);
-    // The move was tested while its card could still be taken from inside a fan.
-    if (Card::NUMBER_OF_CARDS_MOVING() == 0)
-        requestOutcomeTest();
 }
 
 void LaBelleLucieController::cardReleased(const PointerEvent &event)

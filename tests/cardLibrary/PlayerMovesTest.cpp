@@ -217,6 +217,56 @@ TEST_F(PlayerMovesTest, AutomaticMovesStartWithTheFirstMoveAndJoinItsStep)
     EXPECT_EQ(d.invariantViolations(), QString());
 }
 
+// Cards that go back where they were picked up have made no move: after an
+// undo they send nothing home, and the step undone can still be redone.
+TEST_F(PlayerMovesTest, ARefusedDropAfterAnUndoSendsNothingHome)
+{
+    for (const bool animations : {false, true}) {
+        SCOPED_TRACE(animations ? "animations" : "no animations");
+        auto *t = new MiniKlondike();
+        t->moveCardsToFinalSlotsAutomatically = true;
+        adopt(t);
+        t->showAnimations = animations;
+        TableDriver &d = *driver;
+        d.clickStock();
+        d.settle();
+        t->undo();
+        d.settle();
+        const QString undone = d.piles();
+        const int moves = t->moves;
+        EXPECT_FALSE(d.drag(d.card(d.columns(), 1), d.columns(), 6)) << "the 6 of spades onto the queen of diamonds";
+        d.settle();
+        EXPECT_EQ(d.piles(), undone) << "the ace of clubs stays where the undo put it";
+        EXPECT_EQ(t->moves, moves);
+        EXPECT_EQ(t->undoNumber, -1);
+        t->redo();
+        d.settle();
+        EXPECT_EQ(pile(d.foundation(2)), QStringLiteral("AC"));
+        EXPECT_EQ(d.invariantViolations(), QString());
+    }
+}
+
+// In automatic mode a foundation card is a target only: one that was chosen
+// when the finish command sent it home cannot be picked up off its foundation.
+TEST_F(PlayerMovesTest, AChosenCardSentHomeStaysHomeInAutomaticMode)
+{
+    auto *t = new MiniKlondike();
+    t->moveCardsToFinalSlotsAutomatically = true;
+    adopt(t);
+    TableDriver &d = *driver;
+    Card *ace = d.card(d.columns(), 5);
+    d.click(ace); // nothing goes home before the first move: the ace is chosen
+    ASSERT_TRUE(d.selectionPending());
+    t->addAnyCardsPossibleToFinalSlots(true);
+    ASSERT_EQ(pile(d.foundation(2)), QStringLiteral("AC"));
+    d.press(ace);
+    EXPECT_FALSE(d.cardsInHand());
+    d.release(ace);
+    EXPECT_FALSE(d.selectionPending());
+    EXPECT_EQ(pile(d.foundation(2)), QStringLiteral("AC"));
+    EXPECT_EQ(t->moves, 2);
+}
+
 TEST_F(PlayerMovesTest, TheFinishCommandCountsItsStepAndItsCards)
 {
     MiniKlondike *t = table();

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -70,6 +71,21 @@ protected:
         driver->settle();
         EXPECT_EQ(driver->invariantViolations(), QString());
     }
+    // Every card on the piles in reading order: pile by pile, upper row first, each from the bottom up.
+    QString readingOrder() const
+    {
+        return rows().remove(QStringLiteral("| ")).simplified();
+    }
+    // How many cards each pile holds, upper row first.
+    QString pileSizes() const
+    {
+        QStringList sizes;
+        for (int line = 0; line < 2; ++line) {
+            for (int pile = 0; pile < 6; ++pile)
+                sizes << QString::number(driver->temporaryLine(line)->getPlaceholder(pile).length());
+        }
+        return sizes.join(QLatin1Char(' '));
+    }
 };
 
 const std::map<int, QString> ACES = {{0, "AH"}, {1, "AD"}, {2, "AC"}, {3, "AS"}};
@@ -116,6 +132,96 @@ TEST_F(CruelGamesTest, ARedealGathersThePilesInReadingOrderAndDealsThemInFours)
     table->redo();
     EXPECT_EQ(rows(), redealt);
     EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 0);
+}
+
+// Aces played back from their foundations onto the twos on top of the first
+// piles leave more than twelve fours on the piles: a redeal deals them all in
+// the same reading order, the last pile taking what is left after eleven
+// fours, and is one step and one move, with animations or without.
+struct CardsBackCase
+{
+    const char *name;
+    Steps backToThePiles;
+    const char *sizes;
+};
+
+const std::vector<CardsBackCase> CARDS_BACK_CASES = {
+    {"49 cards: the ace of spades back on its 2", {{"AS", "slots0.0", MOVES}}, "4 4 4 4 4 4 4 4 4 4 4 5"},
+    {"50 cards: two aces back", {{"AS", "slots0.0", MOVES}, {"AH", "slots0.1", MOVES}}, "4 4 4 4 4 4 4 4 4 4 4 6"},
+    {"52 cards: every ace back",
+     {{"AS", "slots0.0", MOVES}, {"AH", "slots0.1", MOVES}, {"AD", "slots0.2", MOVES}, {"AC", "slots0.3", MOVES}},
+     "4 4 4 4 4 4 4 4 4 4 4 8"},
+};
+
+TEST_F(CruelGamesTest, ARedealDealsEveryCardWhenMoreThanTwelveFoursLieOnThePiles)
+{
+    const QList<CardRecord> order =
+        DeckOrder::dealing(DeckOrder::with(ACES, {{7, "2S"}, {11, "2H"}, {15, "2D"}, {19, "2C"}}));
+    for (const CardsBackCase &row : CARDS_BACK_CASES) {
+        QString withoutAnimations;
+        for (const bool animations : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (animations ? ", animations" : ""));
+            CardEngine *table = deal(QStringLiteral("cruel"), order);
+            table->showAnimations = animations;
+            play(row.backToThePiles);
+            const QString before = driver->piles();
+            const QString reading = readingOrder();
+            const int moves = table->moves;
+            redeal();
+            EXPECT_EQ(driver->stock()->getPlaceholder(0).length(), 0);
+            EXPECT_EQ(pileSizes(), QString::fromLatin1(row.sizes));
+            EXPECT_EQ(readingOrder(), reading);
+            EXPECT_EQ(table->moves, moves + 1);
+            const QString redealt = driver->piles();
+            if (!animations)
+                withoutAnimations = redealt;
+            EXPECT_EQ(redealt, withoutAnimations);
+            redeal();
+            EXPECT_EQ(driver->piles(), redealt) << "a redeal right after another changes nothing";
+            table->undo();
+            table->undo();
+            driver->settle();
+            EXPECT_EQ(driver->piles(), before) << "each undo takes back a whole redeal";
+            table->redo();
+            driver->settle();
+            EXPECT_EQ(driver->piles(), redealt);
+            EXPECT_EQ(driver->invariantViolations(), QString());
+        }
+    }
+}
+
+// The piles as laid hold 49 cards in the form a redeal leaves them, and no
+// top card fits another pile or a foundation: the redeal gives the same table,
+// which is lost, once the whole new deal lies.
+TEST_F(CruelGamesTest, AStuckTableOfMoreThanTwelveFoursIsLostAfterTheRedeal)
+{
+    for (const bool animations : {false, true}) {
+        SCOPED_TRACE(animations ? "animations" : "no animations");
+        CardEngine *table =
+            deal(QStringLiteral("cruel"), DeckOrder::dealing(DeckOrder::with(ACES, {{7, "9C"}, {11, "8C"}})));
+        QSignalSpy lost(table, &CardEngine::gameLost);
+        const QStringList tops{"KH", "KD", "KC", "KS", "JH", "JD", "JC", "JS", "9H", "9D", "9C", "9S"};
+        QStringList rest;
+        for (const QString suit : {"H", "D", "C", "S"}) {
+            for (const QString rank : {"2", "3", "4", "5", "6", "7", "8", "T", "Q"})
+                rest << rank + suit;
+        }
+        rest << QStringLiteral("AS");
+        std::map<QString, QString> piles;
+        for (int pile = 0; pile < 12; ++pile) {
+            const int under = pile == 11 ? 4 : 3;
+            piles[QStringLiteral("slots%1.%2").arg(pile / 6).arg(pile % 6)] =
+                QStringList(rest.mid(0, under) << tops.at(pile)).join(QLatin1Char(' '));
+            rest = rest.mid(under);
+        }
+        ASSERT_TRUE(rest.isEmpty());
+        lay({{"H", 1}, {"D", 1}, {"C", 1}, {"S", 0}}, piles);
+        const QString laid = driver->piles();
+        table->showAnimations = animations;
+        redeal();
+        EXPECT_EQ(driver->piles(), laid);
+        EXPECT_EQ(lost.count(), 1);
+    }
 }
 
 TEST_F(CruelGamesTest, NoCardGoesHomeByItselfInTheMiddleOfARedeal)
@@ -213,19 +319,30 @@ TEST_F(CruelGamesTest, TheAutomaticMovesAndTheOutcomeTestSeeTheWholeRedeal)
 // whole, then acts as it would after it; each is its own step.
 TEST_F(CruelGamesTest, StockTapsDuringARedealComeAfterIt)
 {
-    const auto layOut = [this] {
-        deal(QStringLiteral("cruel"));
-        lay({{"H", 10}, {"D", 10}, {"C", 10}, {"S", 12}},
-            {{"slots0.0", "JH QH"}, {"slots0.3", "KH"}, {"slots1.1", "JD QD KD"}, {"slots1.5", "JC QC KC KS"}});
+    const std::vector<std::pair<const char *, std::function<void()>>> positions = {
+        {"a few cards left",
+         [this] {
+             deal(QStringLiteral("cruel"));
+             lay({{"H", 10}, {"D", 10}, {"C", 10}, {"S", 12}},
+                 {{"slots0.0", "JH QH"}, {"slots0.3", "KH"}, {"slots1.1", "JD QD KD"}, {"slots1.5", "JC QC KC KS"}});
+         }},
+        {"49 cards on the piles",
+         [this] {
+             deal(QStringLiteral("cruel"), DeckOrder::dealing(DeckOrder::with(ACES, {{7, "2S"}})));
+             play({{"AS", "slots0.0", MOVES}});
+         }},
     };
-    layOut();
-    const QString laid = driver->piles();
-    const QStringList withoutAnimations = redealTappedTwice(nullptr);
-    EXPECT_EQ(withoutAnimations.value(2), laid) << "two undos take back the second tap and the redeal";
-    for (const RedealTap &tap : redealTaps()) {
-        SCOPED_TRACE(tap.name);
+    for (const auto &[name, layOut] : positions) {
+        SCOPED_TRACE(name);
         layOut();
-        EXPECT_EQ(redealTappedTwice(&tap), withoutAnimations);
+        const QString laid = driver->piles();
+        const QStringList withoutAnimations = redealTappedTwice(nullptr);
+        EXPECT_EQ(withoutAnimations.value(2), laid) << "two undos take back the second tap and the redeal";
+        for (const RedealTap &tap : redealTaps()) {
+            SCOPED_TRACE(tap.name);
+            layOut();
+            EXPECT_EQ(redealTappedTwice(&tap), withoutAnimations);
+        }
     }
 }
 

@@ -97,6 +97,30 @@ TEST_F(FrogGamesTest, TheReservesTopCardGoesHomeByAClickAndNeverToTheColumns)
     EXPECT_EQ(driver->invariantViolations(), QString());
 }
 
+// A press on a tableau card under its pile's top takes nothing but opens the
+// squeezed pile at it for a look; its release closes the pile again, so the
+// pile's top card stays inside the tableau's drop area and takes the waste card.
+TEST_F(FrogGamesTest, ALookIntoALongPileLeavesItSqueezedForTheNextDrop)
+{
+    deal(QStringLiteral("frog"));
+    Line *columns = driver->columns();
+    for (int count = 0; count < 25; ++count)
+        place(driver->card(driver->stock()), columns, 0);
+    driver->settle();
+    const auto positions = [columns] {
+        QList<QPointF> at;
+        for (const Card *card : columns->getPlaceholder(0).toVector())
+            at << card->pos();
+        return at;
+    };
+    const QList<QPointF> squeezed = positions();
+    driver->click(columns->getPlaceholder(0).getItemAt(5));
+    driver->settle();
+    EXPECT_EQ(positions(), squeezed);
+    EXPECT_FALSE(driver->selectionPending());
+    play({{CardNotation::write(driver->card(driver->waste())), "columns.0", MOVES}});
+}
+
 TEST_F(FrogGamesTest, LostOnlyOnceTheWasteIsEmptyAndNoTopCardFitsAFoundation)
 {
     for (const bool twoOnTop : {false, true}) {

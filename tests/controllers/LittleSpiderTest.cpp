@@ -66,6 +66,41 @@ TEST_F(LittleSpiderTest, UndoingAFoundationsFirstCardWorksTheSuitsOutAfresh)
     EXPECT_EQ(foundationSuits(), QStringLiteral("HD HD S C"));
 }
 
+// The king of spades fixes the suits of all four foundations as it lands on
+// the first king foundation: only then do the automatic moves look, so the ace
+// of hearts goes up and the ace of clubs, a suit that goes down, stays (the
+// spades follow their king). By a drag or by two clicks, with animations or
+// without, to the same table.
+TEST_F(LittleSpiderTest, AutomaticMovesComeAfterTheFirstFoundationCardFixesTheSuits)
+{
+    QString first;
+    for (const bool animations : {false, true}) {
+        for (const bool byDrag : {true, false}) {
+            SCOPED_TRACE(std::string(byDrag ? "drag" : "two clicks") + (animations ? ", animations" : ""));
+            CardEngine *dealt =
+                deal(QStringLiteral("littleSpider"), DeckOrder::dealing({{0, "KS"}, {1, "AH"}, {2, "AC"}}));
+            dealt->moveCardsToFinalSlotsAutomatically = true;
+            dealt->showAnimations = animations;
+            Card *king = faceUpCard(QStringLiteral("KS"));
+            if (byDrag) {
+                driver->drag(king, driver->foundation(2), 0);
+            } else {
+                driver->click(king);
+                driver->clickSlot(driver->foundation(2));
+            }
+            driver->settle();
+            EXPECT_TRUE(pileText(QStringLiteral("foundation2")).startsWith(QStringLiteral("KS QS")));
+            EXPECT_EQ(pileText(QStringLiteral("foundation0")), QStringLiteral("AH"));
+            EXPECT_EQ(pileText(QStringLiteral("foundation1")), QString());
+            EXPECT_EQ(pileText(QStringLiteral("slots0.2")), QStringLiteral("AC"));
+            const QString table = driver->piles() + QStringLiteral("\nmoves ") + QString::number(dealt->moves);
+            if (first.isEmpty())
+                first = table;
+            EXPECT_EQ(table, first);
+        }
+    }
+}
+
 TEST_F(LittleSpiderTest, TheStockDealsOntoEveryPileAndTheLastDealOpensBuilding)
 {
     CardEngine *table = deal(QStringLiteral("littleSpider"),

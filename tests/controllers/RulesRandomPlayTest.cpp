@@ -1,3 +1,4 @@
+#include "support/DragOrClicksPlay.h"
 #include "support/ImpatientPlay.h"
 #include "support/RandomPlay.h"
 #include "support/RulesFixture.h"
@@ -72,5 +73,68 @@ TEST_P(ImpatientRandomPlayTest, FastPlayLeavesTheTableOfPlayWithoutAnimations)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ImpatientRandomPlayTest, ::testing::Range(0, IMPATIENT_SEEDS * IMPATIENT_HALVES));
+
+// Before every action of a seeded random play, the same card goes onto the
+// same pile by a drag on one copy of the table and by two clicks on another:
+// both must take it or refuse it alike and leave the same table. Frog plays
+// long games, two seeds to a test, so that the stock runs out, losses come and
+// are undone; every game plays a short one without animations and one with,
+// with automatic moves in one of them, the games split over a few tests.
+constexpr int FROG_SHARDS = 4;
+constexpr int FROG_SEEDS_PER_SHARD = 2;
+constexpr int FROG_ACTIONS = 1000;
+constexpr int DRAG_OR_CLICKS_SHARDS = 8;
+constexpr int DRAG_OR_CLICKS_ACTIONS = 120;
+constexpr int DRAG_OR_CLICKS_ANIMATED_ACTIONS = 60;
+
+class FrogDragOrClicksTest : public RulesFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(FrogDragOrClicksTest, ADragAndTwoClicksAgreeThroughLossesAndTheirUndos)
+{
+    DragOrClicksPlay::Counts total;
+    for (int seed = GetParam() * FROG_SEEDS_PER_SHARD; seed < (GetParam() + 1) * FROG_SEEDS_PER_SHARD; ++seed) {
+        DragOrClicksPlay play(seed, [] { return ControllerFactory().newInstanceForData(QStringLiteral("frog")); },
+                              {false, seed % 2 == 1});
+        const DragOrClicksPlay::Counts counts = play.play(FROG_ACTIONS, QStringLiteral("frog"));
+        if (HasFailure())
+            return;
+        total.taken += counts.taken;
+        total.lossesUndone += counts.lossesUndone;
+    }
+    // The play must reach what it is there to try.
+    EXPECT_GT(total.taken, 0);
+    EXPECT_GT(total.lossesUndone, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, FrogDragOrClicksTest, ::testing::Range(0, FROG_SHARDS));
+
+class DragOrClicksEveryGameTest : public RulesFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(DragOrClicksEveryGameTest, ADragAndTwoClicksAgree)
+{
+    int game = 0;
+    for (const QString &code : ControllerFactory::registeredCodes()) {
+        if (game++ % DRAG_OR_CLICKS_SHARDS != GetParam())
+            continue;
+        SCOPED_TRACE(code.toStdString());
+        const int seed = static_cast<int>(qHash(code) % 997);
+        const bool automaticFirst = seed % 2 == 0;
+        const auto make = [code] { return ControllerFactory().newInstanceForData(code); };
+        DragOrClicksPlay still(seed, make, {automaticFirst, false});
+        still.play(DRAG_OR_CLICKS_ACTIONS, code);
+        if (HasFailure())
+            return;
+        DragOrClicksPlay animated(seed + 1, make, {!automaticFirst, true});
+        animated.play(DRAG_OR_CLICKS_ANIMATED_ACTIONS, code + QStringLiteral(", animations"));
+        if (HasFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, DragOrClicksEveryGameTest, ::testing::Range(0, DRAG_OR_CLICKS_SHARDS));
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cardLibrary/CardRecord.h"
+#include "support/PlayerAction.h"
+#include "support/TableCopy.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +13,7 @@
 #include <random>
 #include <vector>
 
-class Card;
 class CardEngine;
-class TableDriver;
 
 // Seeded random play by a player who does not wait: with animations on, each
 // action (drag, click, double click, stock, slot, undo, redo, finish, the
@@ -26,7 +26,7 @@ class TableDriver;
 class ImpatientPlay
 {
 public:
-    using Factory = std::function<std::unique_ptr<CardEngine>()>;
+    using Factory = TableCopy::Factory;
 
     struct Mix
     {
@@ -44,27 +44,7 @@ public:
     void play(int actions, const QString &label);
 
 private:
-    struct Action
-    {
-        enum Kind { Drag, Click, DoubleClick, Slot, LooseSlot, Control, Undo, Redo, Finish, FinishKey, Background };
-        Kind kind;
-        // Index into the table's cards as they lay before the deal, or STOCK_TOP.
-        int card = -1;
-        int line = -1; // index into TableDriver::lines()
-        int pile = -1; // pile of that line, or index of the loose slot or control
-        int waitMs = 0; // time the player lets pass after the action
-    };
-    struct Table;
-    // A tap on the stock's place, which meets its top card or its empty slot as
-    // the table lies once at rest.
-    static constexpr int STOCK_TOP = -2;
-
-    std::unique_ptr<Table> makeTable(bool animations);
-    Action chooseAction(Table &table);
-    void perform(Table &table, const Action &action);
-    QString describe(Table &table, const Action &action) const;
-    // Empty when the two tables agree in piles, counters and undo steps.
-    static QString difference(Table &animated, Table &still);
+    std::unique_ptr<TableCopy> makeTable(bool animations);
     // The first action after which the table with animations, brought to rest
     // as the next action would bring it, differs from the table without; -1
     // when they agree there. `firstDifference` tells how they differ.
@@ -77,6 +57,6 @@ private:
     std::mt19937 m_choices;
     std::mt19937 m_tableRandom;
     std::optional<QList<CardRecord>> m_order;
-    std::vector<Action> m_actions;
+    std::vector<PlayerAction> m_actions;
     std::string m_where;
 };

@@ -74,13 +74,13 @@ void TableDriver::pressControl(ButtonClip *button)
     emit button->clicked();
 }
 
-QString TableDriver::history() const
+QString TableDriver::history(int fromStep) const
 {
     auto place = [this](const Line *line, int pile) {
         return line ? QStringLiteral("%1.%2").arg(lineName(m_engine, line)).arg(pile) : QStringLiteral("-");
     };
     QStringList steps;
-    for (int index = 0; index < m_engine.undoArray.length(); ++index) {
+    for (int index = std::max(0, fromStep); index < m_engine.undoArray.length(); ++index) {
         QStringList records;
         for (const auto &record : m_engine.undoArray.at(index)) {
             records << QStringLiteral("%1%2 %3 %4>%5")

@@ -46,13 +46,23 @@ public:
     std::vector<Placeholder *> looseSlots() const;
     // Whether a two-click move waits for its second click.
     bool selectionPending() const { return m_engine.previouslySelectedCards.has_value(); }
+    // The first card of the pending two-click selection, or none.
+    Card *pendingCard() const
+    {
+        return selectionPending() ? m_engine.previouslySelectedCards->headItem() : nullptr;
+    }
+    // Whether a click adds cards to the pending selection instead of ending it.
+    bool clicksJoinTheSelection() const { return m_engine.canSelectMultipleCards; }
+    // Whether the last press took cards into the hand (until its release).
+    bool cardsInHand() const { return m_engine.selectedCards && !m_engine.selectedCards->isEmpty(); }
     // The game's own buttons on the table (a score window's), in a fixed order.
     std::vector<ButtonClip *> controls() const;
     // The name the dump gives the line ("columns", "slots1", "foundation3").
     QString nameOf(const Line *line) const { return lineName(m_engine, line); }
     // The undo steps as text, one line a step, its records sorted: the same
-    // actions give the same text whatever order their records were written in.
-    QString history() const;
+    // actions give the same text whatever order their records were written in;
+    // from step `fromStep` on.
+    QString history(int fromStep = 0) const;
     // What the next action of the player does first: every flight lands and
     // every timed run ends at once.
     void bringToRest();
