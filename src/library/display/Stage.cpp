@@ -15,9 +15,11 @@ Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScen
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setBackgroundBrush(Qt::black);
-    // The view paints every pixel of what it repaints (the brush first), so the
-    // viewport need not fill its background before each paint as well.
+    // The view paints every pixel of what it repaints (the brush first), so
+    // neither the viewport nor the window under it need fill its background
+    // before each paint as well.
     viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); // the table moves items all the time
     m_scene->setSceneRect(0, 0, 1, 1);
