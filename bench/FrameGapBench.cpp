@@ -28,8 +28,11 @@
 // Each of three games is played through the three moments, after one round
 // that warms the card art and the screens; each moment prints one line of
 // medians: the largest gap between two painted frames, the gaps longer than
-// 17.5 ms, the processor time of the whole program, the tap's own handling
-// and, for the layer's moments, the processor time of the layer effect alone.
+// 17.5 ms, the processor time of the whole program, the tap's own handling,
+// the frames that came later than 17.5 ms after the tap or after the window
+// asked for them (frames the player missed: a card that turns in steps of
+// 20 ms leaves gaps of 20 ms between frames, but misses none) and, for the
+// layer's moments, the processor time of the layer effect alone.
 // With DISPLAY set the window is a real one (under Xvfb, for example).
 namespace {
 
@@ -47,8 +50,38 @@ struct Moment
     int longGaps = 0;
     double cpuSeconds = 0;
     double tapMs = 0;
+    int lateFrames = 0;
     double effectCpuSeconds = 0;
     bool finished = false;
+};
+
+// The processor time of a layer's effect, from the signal of its start to
+// that of its end, without the store's writer, whose write of a play that
+// ended may fall within it.
+class EffectClock
+{
+public:
+    EffectClock(StagePanel *layer, void (StagePanel::*starts)(), void (StagePanel::*ends)())
+    {
+        m_starts = QObject::connect(layer, starts, [this] { m_start = now(); });
+        m_ends = QObject::connect(layer, ends, [this] { m_end = now(); });
+    }
+    ~EffectClock()
+    {
+        QObject::disconnect(m_starts);
+        QObject::disconnect(m_ends);
+    }
+
+    double seconds() const { return m_end > m_start && m_start > 0 ? m_end - m_start : 0; }
+
+private:
+    // The writer's thread is named so (StoreWriter::THREAD_NAME); a build without it has no such thread.
+    static double now() { return WindowBench::processorSeconds() - WindowBench::threadSeconds("StoreWriter"); }
+
+    QMetaObject::Connection m_starts;
+    QMetaObject::Connection m_ends;
+    double m_start = 0;
+    double m_end = 0;
 };
 
 double median(std::vector<double> values)
@@ -77,6 +110,7 @@ public:
         m_stage.scene()->addItem(m_shell);
         m_clock.start();
         m_stage.viewport()->installEventFilter(&m_paints);
+        m_stage.installEventFilter(&m_paints);
         m_stage.show();
         m_player.wait(1500);
     }
@@ -84,22 +118,20 @@ public:
     ~Window()
     {
         m_stage.viewport()->removeEventFilter(&m_paints);
+        m_stage.removeEventFilter(&m_paints);
         delete m_shell;
     }
 
     Moment start(const QString &game)
     {
         Moment moment;
-        double effectEnd = 0;
-        const QMetaObject::Connection opened = QObject::connect(
-            m_shell->gameLayer(), &StagePanel::panelOpenedEnd, [&effectEnd] { effectEnd = WindowBench::processorSeconds(); });
+        EffectClock effect(m_shell->gameLayer(), &StagePanel::panelOpenedStart, &StagePanel::panelOpenedEnd);
         const double processor = begin();
         m_shell->startFromList(game);
-        moment.tapMs = sinceBegin();
+        moment.tapMs = double(m_clock.nsecsElapsed() - m_begin) / 1e6;
         moment.finished = waitUntil([this] { return dealtAndAtRest(); }, 15000);
         end(moment, processor);
-        moment.effectCpuSeconds = effectEnd > 0 ? effectEnd - processor : 0;
-        QObject::disconnect(opened);
+        moment.effectCpuSeconds = effect.seconds();
         return moment;
     }
 
@@ -112,8 +144,7 @@ public:
         if (!stock)
             return moment;
         const double processor = begin();
-        m_player.tap(stock->sceneBoundingRect().center());
-        moment.tapMs = sinceBegin();
+        moment.tapMs = m_player.tap(stock->sceneBoundingRect().center());
         moment.finished = waitUntil([this, engine] { return engine->moves > 0 && atRest(); }, 5000);
         m_player.wait(100);
         end(moment, processor);
@@ -127,25 +158,25 @@ public:
         m_player.tap(screen->interfaceDisplay()->button(QStringLiteral("menuButton"))->sceneBoundingRect().center());
         m_player.wait(400);
         const auto *yes = screen->quitPopUp()->childAs<ButtonClip>(QStringLiteral("panel.panel.yesButton"));
+        EffectClock effect(m_shell->gameLayer(), &StagePanel::panelClosedStart, &StagePanel::panelClosedEnd);
         const double processor = begin();
-        m_player.tap(yes->sceneBoundingRect().center());
-        moment.tapMs = sinceBegin();
+        moment.tapMs = m_player.tap(yes->sceneBoundingRect().center());
         moment.finished = waitUntil([this, screen] { return !m_shell->gameLayer()->isVisible() && !screen->cardEngine(); },
                                     5000);
-        moment.effectCpuSeconds = WindowBench::processorSeconds() - processor;
         end(moment, processor);
+        moment.effectCpuSeconds = effect.seconds();
         return moment;
     }
 
 private:
+    // The player's tap: from here the window owes a frame.
     double begin()
     {
         m_paints.clear();
+        m_paints.asked();
         m_begin = m_clock.nsecsElapsed();
         return WindowBench::processorSeconds();
     }
-
-    double sinceBegin() const { return double(m_clock.nsecsElapsed() - m_begin) / 1e6; }
 
     // Up to the frame that shows the moment's end.
     void end(Moment &moment, double processor)
@@ -156,6 +187,7 @@ private:
         const WindowBench::Gaps gaps(m_paints.paints());
         moment.largestGapMs = gaps.largestMs;
         moment.longGaps = gaps.longGaps;
+        moment.lateFrames = m_paints.lateFrames();
     }
 
     // The stock's slot, under the stock's cards.
@@ -214,9 +246,10 @@ void BM_FrameGaps(benchmark::State &state)
                     values.push_back(double(moment.*field));
                 return median(values);
             };
-            std::printf("moment=%s largest_gap_ms=%.1f gaps_over_17_5=%g cpu_s=%.3f tap_ms=%.1f effect_cpu_s=%.3f\n",
+            std::printf("moment=%s largest_gap_ms=%.1f gaps_over_17_5=%g cpu_s=%.3f tap_ms=%.1f late_frames=%g "
+                        "effect_cpu_s=%.3f\n",
                         qPrintable(name), of(&Moment::largestGapMs), of(&Moment::longGaps), of(&Moment::cpuSeconds),
-                        of(&Moment::tapMs), of(&Moment::effectCpuSeconds));
+                        of(&Moment::tapMs), of(&Moment::lateFrames), of(&Moment::effectCpuSeconds));
         }
         std::fflush(stdout);
     }

@@ -11,6 +11,7 @@
 #include "library/utils/TimerService.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -35,6 +36,20 @@ inline double processorSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// Seconds of processor time of the program's threads of this name, to the nanosecond.
+inline double threadSeconds(const char *name)
+{
+    double seconds = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name && schedstat.open(QIODevice::ReadOnly))
+            seconds += schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return seconds;
+}
+
 // Kilobytes of a line of /proc/self/status, in megabytes: VmHWM is the high-water mark of the resident set.
 inline double statusMegabytes(const char *field)
 {
@@ -48,26 +63,54 @@ inline double statusMegabytes(const char *field)
     return 0;
 }
 
-// The moments the view was painted, in nanoseconds on one clock.
+// The moments the view was painted, in nanoseconds on one clock, and how
+// long each paint came after it was wanted: after the window first asked for
+// one (installed on the window too) or after a tap (asked()).
 class PaintLog : public QObject
 {
 public:
     explicit PaintLog(const QElapsedTimer &clock) : m_clock(clock) {}
 
     const std::vector<qint64> &paints() const { return m_paints; }
-    void clear() { m_paints.clear(); }
+    // Paints that came later than a frame after they were wanted: frames the player missed.
+    int lateFrames() const
+    {
+        return int(std::count_if(m_waits.begin(), m_waits.end(), [](qint64 wait) { return wait > LONG_GAP_MS * 1e6; }));
+    }
+    void clear()
+    {
+        m_paints.clear();
+        m_waits.clear();
+        m_wantedSince = -1;
+    }
+    // The player acts now and waits for the window to answer.
+    void asked() { want(); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::UpdateRequest)
+            want();
+        if (event->type() == QEvent::Paint) {
             m_paints.push_back(m_clock.nsecsElapsed());
+            if (m_wantedSince >= 0)
+                m_waits.push_back(m_paints.back() - m_wantedSince);
+            m_wantedSince = -1;
+        }
         return false;
     }
 
 private:
+    void want()
+    {
+        if (m_wantedSince < 0)
+            m_wantedSince = m_clock.nsecsElapsed();
+    }
+
     const QElapsedTimer &m_clock;
     std::vector<qint64> m_paints;
+    std::vector<qint64> m_waits;
+    qint64 m_wantedSince = -1;
 };
 
 // The gaps between successive moments, in milliseconds.
@@ -121,18 +164,23 @@ public:
         }
     }
 
-    // A press and a release (twice: a double tap) at a point of the scene.
-    void tap(QPointF scenePos, bool twice = false)
+    // A press and a release (twice: a double tap) at a point of the scene;
+    // the milliseconds the window took to handle them.
+    double tap(QPointF scenePos, bool twice = false)
     {
         const QPointF at = m_stage.mapFromScene(scenePos);
+        QElapsedTimer handling;
+        handling.start();
         send(QEvent::MouseButtonPress, at);
         send(QEvent::MouseButtonRelease, at);
         if (twice) {
             send(QEvent::MouseButtonDblClick, at);
             send(QEvent::MouseButtonRelease, at);
         }
+        const double handled = double(handling.nsecsElapsed()) / 1e6;
         TimerService::instance().advance(10);
         QCoreApplication::processEvents();
+        return handled;
     }
 
     void key(int key)

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef __linux__
+#include <pthread.h>
+#endif
+
 StoreWriter::StoreWriter(const QString &filePath) : m_filePath(filePath), m_thread([this] { run(); })
 {
 }
@@ -46,6 +50,10 @@ bool StoreWriter::waitForWrites()
 
 void StoreWriter::run()
 {
+#ifdef __linux__
+    // Named, so that a profile, or the frame benchmark, tells its work from the window's.
+    pthread_setname_np(pthread_self(), THREAD_NAME);
+#endif
     std::unique_lock lock(m_mutex);
     for (;;) {
         // Stopping, the writer still writes what waits: a closing program keeps its last state.

@@ -21,6 +21,8 @@
 class StoreWriter
 {
 public:
+    static constexpr char THREAD_NAME[] = "StoreWriter";
+
     explicit StoreWriter(const QString &filePath);
     // Waits for the last write.
     ~StoreWriter();

@@ -2,6 +2,7 @@
 
 #include "library/utils/FrameClock.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
@@ -49,6 +50,11 @@ void Stage::onFrame()
         return;
     }
     m_paintWanted = false;
+    // What items did in this same turn of the event loop (a card's step just
+    // before this frame) the scene gathers in a call of its own, still to
+    // come: gathered first, it is in this frame, and a layer drawn from a
+    // picture knows its picture is out of date.
+    QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
     QEvent paint(QEvent::UpdateRequest);
     QGraphicsView::event(&paint);
 }

@@ -75,10 +75,8 @@ void StagePanel::setEffectRunning(bool running)
     const bool moving = std::any_of(layers.begin(), layers.end(), [](const StagePanel *layer) {
         return layer->m_effectRunning;
     });
-    for (StagePanel *layer : layers) {
-        layer->m_drawnFromPictures = moving;
+    for (StagePanel *layer : layers)
         LayerPicture::setDrawnFromPictures(layer, moving);
-    }
 }
 
 void StagePanel::onOpenEffectFinished()
@@ -100,7 +98,5 @@ QVariant StagePanel::itemChange(GraphicsItemChange change, const QVariant &value
         m_addedToStage = true;
         onAddedToStage();
     }
-    if (change == ItemChildAddedChange && m_drawnFromPictures)
-        LayerPicture::setDrawnFromPictures(this, true);
     return SkinnableAdvancedClip::itemChange(change, value);
 }

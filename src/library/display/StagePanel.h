@@ -76,5 +76,4 @@ private:
     Effect *m_closeEffect = nullptr;
     bool m_addedToStage = false;
     bool m_effectRunning = false;
-    bool m_drawnFromPictures = false;
 };

@@ -1,6 +1,6 @@
 #include "library/effects/LayerPicture.h"
 
-#include <QGraphicsItem>
+#include <QGraphicsObject>
 #include <QPainter>
 
 namespace {
@@ -10,7 +10,14 @@ LayerPicture *pictureOf(const QGraphicsItem *child)
 }
 } // namespace
 
-void LayerPicture::setDrawnFromPictures(QGraphicsItem *holder, bool on)
+LayerPicture::LayerPicture(QGraphicsObject *holder, QGraphicsItem *child) : m_holder(holder), m_child(child)
+{
+    // A child added later gets its picture once it has settled in, before the next frame.
+    connect(holder, &QGraphicsObject::childrenChanged, this, [holder] { setDrawnFromPictures(holder, true); },
+            Qt::QueuedConnection);
+}
+
+void LayerPicture::setDrawnFromPictures(QGraphicsObject *holder, bool on)
 {
     const QList<QGraphicsItem *> children = holder->childItems();
     if (on && std::any_of(children.begin(), children.end(), [](const QGraphicsItem *child) {
@@ -21,13 +28,13 @@ void LayerPicture::setDrawnFromPictures(QGraphicsItem *holder, bool on)
     holder->setFlag(QGraphicsItem::ItemDoesntPropagateOpacityToChildren, on);
     for (QGraphicsItem *child : children) {
         if (on && !pictureOf(child))
-            child->setGraphicsEffect(new LayerPicture(holder));
+            child->setGraphicsEffect(new LayerPicture(holder, child));
         else if (!on && pictureOf(child))
             child->setGraphicsEffect(nullptr);
     }
 }
 
-bool LayerPicture::drawnFromPictures(const QGraphicsItem *holder)
+bool LayerPicture::drawnFromPictures(const QGraphicsObject *holder)
 {
     const QList<QGraphicsItem *> children = holder->childItems();
     return !children.isEmpty() && std::all_of(children.begin(), children.end(), pictureOf);
@@ -35,6 +42,11 @@ bool LayerPicture::drawnFromPictures(const QGraphicsItem *holder)
 
 void LayerPicture::draw(QPainter *painter)
 {
+    // Taken away from its holder meanwhile, the child is drawn as itself.
+    if (m_child->parentItem() != m_holder) {
+        drawSource(painter);
+        return;
+    }
     // Zoomed to nothing, the layer shows nothing, and no picture can be made through that zoom.
     if (!painter->worldTransform().isInvertible())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QGraphicsObject>
 #include <QPixmap>
 #include <QPoint>
 
@@ -17,21 +18,22 @@ class LayerPicture : public QGraphicsEffect
     Q_OBJECT
 
 public:
-    // Draws the holder's children from their pictures, or, with `on` false,
-    // as themselves again. Asked again while on, it gives a picture to children
-    // added since. A holder with a child that has an effect of its own is left
-    // drawn as it is: that child would not take the holder's alpha.
-    static void setDrawnFromPictures(QGraphicsItem *holder, bool on);
-    static bool drawnFromPictures(const QGraphicsItem *holder);
+    // Draws the holder's children from their pictures, children added later
+    // too, or, with `on` false, as themselves again. A holder with a child that
+    // has an effect of its own is left drawn as it is: that child would not
+    // take the holder's alpha.
+    static void setDrawnFromPictures(QGraphicsObject *holder, bool on);
+    static bool drawnFromPictures(const QGraphicsObject *holder);
 
 protected:
     void draw(QPainter *painter) override;
     void sourceChanged(ChangeFlags flags) override;
 
 private:
-    explicit LayerPicture(QGraphicsItem *holder) : m_holder(holder) {}
+    LayerPicture(QGraphicsObject *holder, QGraphicsItem *child);
 
-    QGraphicsItem *m_holder;
+    QGraphicsObject *m_holder;
+    QGraphicsItem *m_child;
     QPixmap m_picture;
     QPoint m_offset;
     bool m_stale = true;
