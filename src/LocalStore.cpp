@@ -26,7 +26,7 @@ LocalStore::LocalStore(const QString &name, const QString &directory)
     };
 }
 
-// The writer, going last, waits for the last write.
+// The writer, which goes after the timer and the hasher, waits for the last write.
 LocalStore::~LocalStore()
 {
     if (writePending())
