@@ -2,6 +2,7 @@
 
 #include <QGraphicsObject>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 LayerPicture *pictureOf(const QGraphicsItem *child)
@@ -13,8 +14,13 @@ LayerPicture *pictureOf(const QGraphicsItem *child)
 LayerPicture::LayerPicture(QGraphicsObject *holder, QGraphicsItem *child) : m_holder(holder), m_child(child)
 {
     // A child added later gets its picture once it has settled in, before the next frame.
-    connect(holder, &QGraphicsObject::childrenChanged, this, [holder] { setDrawnFromPictures(holder, true); },
-            Qt::QueuedConnection);
+    connect(
+        holder, &QGraphicsObject::childrenChanged, this,
+        [holder = QPointer<QGraphicsObject>(holder)] {
+            if (holder)
+                setDrawnFromPictures(holder, true);
+        },
+        Qt::QueuedConnection);
 }
 
 void LayerPicture::setDrawnFromPictures(QGraphicsObject *holder, bool on)
