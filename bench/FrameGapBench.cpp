@@ -146,7 +146,6 @@ public:
         const double processor = begin();
         moment.tapMs = m_player.tap(stock->sceneBoundingRect().center());
         moment.finished = waitUntil([this, engine] { return engine->moves > 0 && atRest(); }, 5000);
-        m_player.wait(100);
         end(moment, processor);
         return moment;
     }
@@ -178,13 +177,16 @@ private:
         return WindowBench::processorSeconds();
     }
 
-    // Up to the frame that shows the moment's end.
+    // Up to the frame that shows the moment's end; what the window paints later is another moment's.
     void end(Moment &moment, double processor)
     {
         const qint64 rest = m_clock.nsecsElapsed();
         waitUntil([this, rest] { return !m_paints.paints().empty() && m_paints.paints().back() >= rest; }, 200);
         moment.cpuSeconds = WindowBench::processorSeconds() - processor;
-        const WindowBench::Gaps gaps(m_paints.paints());
+        std::vector<qint64> frames = m_paints.paints();
+        const auto shown = std::find_if(frames.begin(), frames.end(), [rest](qint64 paint) { return paint >= rest; });
+        frames.erase(shown == frames.end() ? shown : shown + 1, frames.end());
+        const WindowBench::Gaps gaps(frames);
         moment.largestGapMs = gaps.largestMs;
         moment.longGaps = gaps.longGaps;
         moment.lateFrames = m_paints.lateFrames();

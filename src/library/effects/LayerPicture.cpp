@@ -57,6 +57,8 @@ void LayerPicture::draw(QPainter *painter)
     if (!painter->worldTransform().isInvertible())
         return;
     if (m_stale || m_picture.isNull()) {
+        // The old picture goes first: a window-sized picture is a few megabytes.
+        m_picture = QPixmap();
         // Made at full size, whatever the zoom, with every item in it, whatever the window repaints.
         m_picture = sourcePixmap(Qt::LogicalCoordinates, &m_offset, QGraphicsEffect::NoPad);
         m_stale = false;
