@@ -628,7 +628,7 @@ TEST(LocalStoreKillTest, APlayThatEndedTheMomentBeforeAKillIsInTheStore)
         QByteArray output;
     };
     std::vector<std::unique_ptr<Child>> children;
-    // The three run side by side: each is killed as soon as it says its play ended.
+    // The three run side by side: each is killed 50 ms after it says its play ended.
     for (const auto &c : cases) {
         auto child = std::make_unique<Child>();
         QFile store(QDir(child->folder.path()).filePath(SharedObject::STORE_NAME + QStringLiteral(".json")));

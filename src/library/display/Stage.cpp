@@ -50,10 +50,10 @@ void Stage::onFrame()
         return;
     }
     m_paintWanted = false;
-    // What items did in this same turn of the event loop (a card's step just
-    // before this frame) the scene gathers in a call of its own, still to
-    // come: gathered first, it is in this frame, and a layer drawn from a
-    // picture knows its picture is out of date.
+    // The scene gathers what its items did (a card's step just before this
+    // frame) in a queued call of its own; made now, before the paint, those
+    // changes are in this frame, and a layer drawn from a picture knows that
+    // its picture is out of date.
     QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
     QEvent paint(QEvent::UpdateRequest);
     QGraphicsView::event(&paint);
