@@ -2,22 +2,19 @@
 #include "GlobalVars.h"
 #include "SharedObject.h"
 #include "Styles.h"
+#include "WindowBench.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
 #include "panels/WindowStack.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QGraphicsScene>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -28,41 +25,12 @@
 // one (under Xvfb, for example); without it the program paints offscreen.
 namespace {
 
+using WindowBench::PaintLog;
+using WindowBench::waitUntil;
+
 constexpr int WINDOW_WIDTH = 1280;
-// A frame later than this after the one before missed the display's 60 Hz.
-constexpr double LONG_GAP_MS = 17.5;
 constexpr int WINDOW_HEIGHT = 800;
 const QString GAME = QStringLiteral("spider2Suits");
-
-// Seconds of processor time of every thread of the program.
-double processorSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// The moments the view was painted, in nanoseconds on one clock.
-class PaintLog : public QObject
-{
-public:
-    explicit PaintLog(const QElapsedTimer &clock) : m_clock(clock) {}
-
-    const std::vector<qint64> &paints() const { return m_paints; }
-    void clear() { m_paints.clear(); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_paints.push_back(m_clock.nsecsElapsed());
-        return false;
-    }
-
-private:
-    const QElapsedTimer &m_clock;
-    std::vector<qint64> m_paints;
-};
 
 // The game screen in its window, with a player who plays with animations on.
 class Table
@@ -111,23 +79,21 @@ public:
         Deal result;
         m_paints.clear();
         const qint64 start = m_clock.nsecsElapsed();
-        const double processorAtStart = processorSeconds();
+        const double processorAtStart = WindowBench::processorSeconds();
         m_game->dealCards();
         result.finished = waitUntil([this] { return dealtAndAtRest(); }, 10000);
         const qint64 rest = m_clock.nsecsElapsed();
         waitUntil([this, rest] { return !m_paints.paints().empty() && m_paints.paints().back() >= rest; }, 200);
         const qint64 end = m_clock.nsecsElapsed();
-        result.processorSeconds = processorSeconds() - processorAtStart;
+        result.processorSeconds = WindowBench::processorSeconds() - processorAtStart;
         result.wallSeconds = double(end - start) / 1e9;
         const std::vector<qint64> &paints = m_paints.paints();
         result.frames = static_cast<int>(paints.size());
         if (paints.size() > 1)
             result.paintingSeconds = double(paints.back() - paints.front()) / 1e9;
-        for (size_t i = 1; i < paints.size(); ++i) {
-            const double gap = double(paints[i] - paints[i - 1]) / 1e6;
-            result.largestGapMs = std::max(result.largestGapMs, gap);
-            result.longGaps += gap > LONG_GAP_MS ? 1 : 0;
-        }
+        const WindowBench::Gaps gaps(paints);
+        result.largestGapMs = gaps.largestMs;
+        result.longGaps = gaps.longGaps;
         return result;
     }
 
@@ -138,21 +104,7 @@ private:
         return engine && engine->allowInteraction() && Card::NUMBER_OF_CARDS_MOVING() == 0;
     }
 
-    // Runs the event loop, sleeping between events as the program does, until done or the limit.
-    template<typename Condition>
-    bool waitUntil(Condition done, int limitMs)
-    {
-        bool late = false;
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, [&late] { late = true; });
-        limit.start(limitMs);
-        while (!done() && !late)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return done();
-    }
-
-    void waitFor(int ms)
+    static void waitFor(int ms)
     {
         waitUntil([] { return false; }, ms);
     }

@@ -1,6 +1,5 @@
 #include "Game.h"
-#include "GlobalVars.h"
-#include "MainMenu.h"
+#include "WindowBench.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
 #include "library/display/ButtonClip.h"
@@ -9,11 +8,7 @@
 #include "library/utils/TimerService.h"
 #include "panels/YesNoPopUpPanel.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QGraphicsScene>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -22,6 +17,10 @@
 #include <random>
 
 namespace {
+
+using WindowBench::Player;
+using WindowBench::Shell;
+using WindowBench::statusMegabytes;
 
 // Games of many rules classes and table sizes, played in turn.
 const QStringList GAMES{QStringLiteral("klondikeDeal1"), QStringLiteral("spider2Suits"),
@@ -32,98 +31,23 @@ const QStringList GAMES{QStringLiteral("klondikeDeal1"), QStringLiteral("spider2
 
 constexpr int GAMES_PLAYED = 20;
 
-// Kilobytes of a line of /proc/self/status: VmHWM is the high-water mark of the resident set.
-double statusMegabytes(const char *field)
+// Taps and double taps on cards that show their face, as someone trying moves does.
+void tryMoves(Player &player, const Stage &stage, int count, std::mt19937 &random)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
+    for (int move = 0; move < count; ++move) {
+        QList<Card *> faceUp;
+        for (QGraphicsItem *item : stage.scene()->items()) {
+            auto *card = dynamic_cast<Card *>(item);
+            if (card && card->isVisible() && !card->showingBack())
+                faceUp << card;
+        }
+        if (faceUp.isEmpty())
+            return;
+        Card *card = faceUp[int(random() % unsigned(faceUp.size()))];
+        player.tap(card->sceneBoundingRect().center(), random() % 2 == 0);
+        player.wait(400);
     }
-    return 0;
 }
-
-// The shell, with the start of a game from the list open to the benchmark.
-class Shell : public MainMenu
-{
-public:
-    explicit Shell(const QString &storeDirectory) : MainMenu(GlobalVars::MOBILE_VERSION, storeDirectory) {}
-
-    // What a tap on the game's row does.
-    void startFromList(const QString &nameCode)
-    {
-        currentGameName = nameCode;
-        startGame();
-    }
-    Game *screen() const { return game; }
-};
-
-// A player's hand on the window: taps and keys go through the view as the
-// window system's would.
-class Player
-{
-public:
-    explicit Player(Stage &stage) : m_stage(stage) {}
-
-    // Time goes on in the frames of a window for this long: deals, moves and fades run their course.
-    void wait(int milliseconds)
-    {
-        for (int passed = 0; passed < milliseconds; passed += 10) {
-            TimerService::instance().advance(10);
-            QCoreApplication::processEvents();
-        }
-    }
-
-    void tap(QPointF scenePos, bool twice = false)
-    {
-        const QPointF at = m_stage.mapFromScene(scenePos);
-        send(QEvent::MouseButtonPress, at);
-        send(QEvent::MouseButtonRelease, at);
-        if (twice) {
-            send(QEvent::MouseButtonDblClick, at);
-            send(QEvent::MouseButtonRelease, at);
-        }
-        TimerService::instance().advance(10);
-        QCoreApplication::processEvents();
-    }
-
-    void key(int key)
-    {
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_stage, &release);
-        wait(400);
-    }
-
-    // Taps and double taps on cards that show their face, as someone trying moves does.
-    void tryMoves(int count, std::mt19937 &random)
-    {
-        for (int move = 0; move < count; ++move) {
-            QList<Card *> faceUp;
-            for (QGraphicsItem *item : m_stage.scene()->items()) {
-                auto *card = dynamic_cast<Card *>(item);
-                if (card && card->isVisible() && !card->showingBack())
-                    faceUp << card;
-            }
-            if (faceUp.isEmpty())
-                return;
-            Card *card = faceUp[int(random() % unsigned(faceUp.size()))];
-            tap(card->sceneBoundingRect().center(), random() % 2 == 0);
-            wait(400);
-        }
-    }
-
-private:
-    void send(QEvent::Type type, QPointF at)
-    {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, m_stage.viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_stage.viewport(), &event);
-    }
-
-    Stage &m_stage;
-};
 
 // Twenty games started from the list, each dealt with its animation, played
 // for a while (card taps, undo, redo, the finish command), left through the
@@ -149,7 +73,7 @@ void BM_TwentyGames(benchmark::State &state)
         for (int played = 0; played < GAMES_PLAYED; ++played) {
             shell->startFromList(GAMES[played % GAMES.size()]);
             player.wait(3000);
-            player.tryMoves(12, random);
+            tryMoves(player, stage, 12, random);
             player.key(Qt::Key_Z);
             player.key(Qt::Key_Z);
             player.key(Qt::Key_Y);

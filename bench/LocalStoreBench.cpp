@@ -1,6 +1,7 @@
 #include "LocalStore.h"
 #include "PasswordHash.h"
 #include "StoreDocument.h"
+#include "WindowBench.h"
 
 #include <QTemporaryDir>
 
@@ -8,25 +9,13 @@
 
 namespace {
 
-// A device after long play: five players, each with forty plays of twenty games.
-void fillStore(SharedObject &store)
-{
-    for (int p = 0; p < 5; ++p) {
-        auto player = std::make_shared<PlayerRecord>(QStringLiteral("player%1").arg(p));
-        for (int g = 0; g < 20; ++g) {
-            auto record = std::make_shared<GameRecord>();
-            for (int i = 0; i < 40; ++i)
-                record->stats->winsData << std::make_shared<PlayRecord>(90, 300, 52, PlayRecord::STATUS_ON_SERVER);
-            player->gameData.insert(QStringLiteral("game%1").arg(g), record);
-        }
-        store.addPlayer(player);
-    }
-    store.setCurrentPlayer(store.players()[0]);
-}
+using WindowBench::fillStore;
 
-// What the end of a play costs the interface thread: the whole store written at once.
+// The end of a play: what it costs the interface thread (the store handed to
+// its writer) and, with the argument 1, the whole write, up to the file on the device.
 void BM_WriteAtAPlaysEnd(benchmark::State &state)
 {
+    const bool wholeWrite = state.range(0) == 1;
     QTemporaryDir folder;
     LocalStore store(SharedObject::STORE_NAME, folder.path());
     store.open();
@@ -38,10 +27,12 @@ void BM_WriteAtAPlaysEnd(benchmark::State &state)
         won = !won;
         play->status = won ? PlayRecord::STATUS_NOT_UPLOADED : PlayRecord::STATUS_ON_SERVER;
         benchmark::DoNotOptimize(store.flush());
+        if (wholeWrite)
+            store.waitForWrites();
     }
     state.counters["bytes"] = double(StoreDocument::write(store).size());
 }
-BENCHMARK(BM_WriteAtAPlaysEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteAtAPlaysEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Its peer: the same store only turned into its text, no file written.
 void BM_StoreAsText(benchmark::State &state)

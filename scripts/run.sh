@@ -1,7 +1,8 @@
 #!/bin/sh
-# Fresh Debian machine → installs what is missing, builds and starts the program.
+# Fresh Debian machine → installs what is missing, builds the program (only
+# the program: not the test suite, not the benchmarks) and starts it.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+BUILD_TARGET=velmora-app ./scripts/build.sh
 exec "${BUILD_DIR:-build}/velmora"

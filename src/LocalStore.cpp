@@ -3,24 +3,30 @@
 #include "PasswordHash.h"
 #include "PasswordHasher.h"
 #include "StoreDocument.h"
+#include "StoreWriter.h"
 #include "library/utils/Timer.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 LocalStore::LocalStore(const QString &name, const QString &directory)
     : SharedObject(name),
       m_filePath(QDir(directory).filePath(name + QStringLiteral(".json"))),
+      m_writer(std::make_unique<StoreWriter>(m_filePath)),
       m_writeTimer(std::make_unique<Timer>(WRITE_DELAY, 1)),
       m_hasher(std::make_unique<PasswordHasher>())
 {
     QObject::connect(m_writeTimer.get(), &Timer::timerComplete, m_writeTimer.get(), [this] { flush(); });
+    m_writer->failed = [this](const QString &reason) {
+        if (writeFailed)
+            writeFailed(reason);
+    };
 }
 
+// The writer, which goes after the timer and the hasher, waits for the last write.
 LocalStore::~LocalStore()
 {
     if (writePending())
@@ -50,7 +56,7 @@ LocalStore::Opened LocalStore::open()
     m_opening = false;
     switch (result) {
     case StoreDocument::Result::Read:
-        m_written = text;
+        m_writer->setWritten(text);
         hashClearTextPasswords();
         return Opened::Read;
     case StoreDocument::Result::Repaired:
@@ -133,16 +139,30 @@ bool LocalStore::flush()
     m_writeTimer->reset();
     if (!m_writable)
         return false;
-    const QByteArray text = StoreDocument::write(*this);
-    if (text == m_written)
-        return true;
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        if (writeFailed)
-            writeFailed(file.errorString());
-        return false;
-    }
-    m_written = text;
+    m_writer->write(snapshot());
     return true;
+}
+
+bool LocalStore::waitForWrites()
+{
+    return m_writer->waitForWrites();
+}
+
+std::unique_ptr<SharedObject> LocalStore::snapshot() const
+{
+    auto copy = std::make_unique<SharedObject>(name());
+    PlayerRecords players;
+    players.reserve(this->players().size());
+    for (const std::shared_ptr<PlayerRecord> &player : this->players())
+        players << player->copy();
+    if (hasPlayers())
+        copy->setPlayers(players);
+    if (const std::shared_ptr<PlayerRecord> current = currentPlayer()) {
+        // The current player stays the very record in players, as the text says it.
+        const qsizetype index = this->players().indexOf(current);
+        copy->setCurrentPlayer(index >= 0 ? players[index] : current->copy());
+    }
+    if (hasLogMeInAutomatically())
+        copy->setLogMeInAutomatically(logMeInAutomatically());
+    return copy;
 }

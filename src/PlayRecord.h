@@ -21,8 +21,10 @@ public:
         : moves(moves), time(time), score(score), status(status)
     {
     }
-    PlayRecord(const PlayRecord &) = delete;
     PlayRecord &operator=(const PlayRecord &) = delete;
+
+    // A record of its own with the same values, as a snapshot of the store holds it.
+    std::shared_ptr<PlayRecord> copy() const { return std::shared_ptr<PlayRecord>(new PlayRecord(*this)); }
 
     int moves = 0;
     int time = 0; // whole seconds
@@ -34,6 +36,10 @@ public:
 
     // The number field named by a statistics key ("moves", "time" or "score"); 0 for any other key.
     double value(const QString &key) const;
+
+private:
+    // Every field; only copy() copies.
+    PlayRecord(const PlayRecord &) = default;
 };
 
 using PlayRecords = QList<std::shared_ptr<PlayRecord>>;

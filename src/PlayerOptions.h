@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // A player's settings and the game list's saved state, with the values a new record gets.
 class PlayerOptions
 {
@@ -10,8 +12,10 @@ public:
     static constexpr int FASTEST_CARD_MOVE_SPEED = 20;
 
     PlayerOptions() = default;
-    PlayerOptions(const PlayerOptions &) = delete;
     PlayerOptions &operator=(const PlayerOptions &) = delete;
+
+    // Settings of their own with the same values, as a snapshot of the store holds them.
+    std::shared_ptr<PlayerOptions> copy() const { return std::shared_ptr<PlayerOptions>(new PlayerOptions(*this)); }
 
     bool autoComplete = true;
     bool showAnimations = true;
@@ -28,4 +32,8 @@ public:
     // each run on these. Empty in a record of an older version.
     QString sortColumn = QStringLiteral("sortName");
     bool sortAscending = true;
+
+private:
+    // Every field; only copy() copies.
+    PlayerOptions(const PlayerOptions &) = default;
 };

@@ -16,8 +16,18 @@ class PlayerRecord
 {
 public:
     explicit PlayerRecord(const QString &name = QString()) : name(name) {}
-    PlayerRecord(const PlayerRecord &) = delete;
     PlayerRecord &operator=(const PlayerRecord &) = delete;
+
+    // A record of its own with the same values, its settings and games too,
+    // as a snapshot of the store holds it.
+    std::shared_ptr<PlayerRecord> copy() const
+    {
+        std::shared_ptr<PlayerRecord> copied(new PlayerRecord(*this));
+        copied->options = options->copy();
+        for (std::shared_ptr<GameRecord> &game : copied->gameData)
+            game = game->copy();
+        return copied;
+    }
 
     bool isGuest() const { return name.isEmpty(); }
 
@@ -29,4 +39,8 @@ public:
     std::shared_ptr<PlayerOptions> options = std::make_shared<PlayerOptions>();
     // nameCode → record; a game without an entry has had no move, favourite click or download.
     GameData gameData;
+
+private:
+    // Every field, the settings and games shared; only copy() copies.
+    PlayerRecord(const PlayerRecord &) = default;
 };

@@ -12,8 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -391,6 +397,7 @@ TEST_F(LocalStoreTest, ChangesAreWrittenTogetherSoonAfterAndOnlyWhenSomethingDif
     EXPECT_FALSE(QFile::exists(path()));
     TimerService::instance().advance(1);
     EXPECT_FALSE(store.writePending());
+    ASSERT_TRUE(store.waitForWrites());
     EXPECT_TRUE(reopen()->logMeInAutomatically());
 
     // A record written in place is kept once its writer says so.
@@ -400,13 +407,89 @@ TEST_F(LocalStoreTest, ChangesAreWrittenTogetherSoonAfterAndOnlyWhenSomethingDif
     ann->gameData.insert(QStringLiteral("golf"), std::make_shared<GameRecord>());
     store.changed();
     TimerService::instance().advance(LocalStore::WRITE_DELAY);
+    ASSERT_TRUE(store.waitForWrites());
     EXPECT_TRUE(reopen()->players()[0]->gameData.contains(QStringLiteral("golf")));
 
     QFile::remove(path());
     store.changed();
-    EXPECT_TRUE(store.flush()) << "nothing differs from what it last wrote";
-    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.waitForWrites());
+    EXPECT_FALSE(QFile::exists(path())) << "nothing differs from what it last wrote";
     EXPECT_FALSE(TimerService::instance().hasPendingTimers());
+}
+
+// A store of long play (4,000 plays), whose every write keeps the writer busy a
+// while, and one play whose moves tell one state of the store from another.
+class LongPlayStoreTest : public LocalStoreTest
+{
+protected:
+    void SetUp() override
+    {
+        store->open();
+        auto ann = std::make_shared<PlayerRecord>(QStringLiteral("ann"));
+        for (int game = 0; game < 20; ++game) {
+            auto record = std::make_shared<GameRecord>();
+            for (int i = 0; i < 200; ++i)
+                record->stats->winsData << play(90, PlayRecord::STATUS_ON_SERVER);
+            ann->gameData.insert(QStringLiteral("game%1").arg(game), record);
+        }
+        auto counted = std::make_shared<GameRecord>();
+        counted->stats->winsData << counter;
+        ann->gameData.insert(QStringLiteral("counted"), counted);
+        store->addPlayer(ann);
+        store->setCurrentPlayer(ann);
+    }
+
+    // The counter's moves in a store's text; -1 when the text holds none.
+    static int countIn(const QByteArray &text)
+    {
+        const QJsonArray players = QJsonDocument::fromJson(text).object().value(QStringLiteral("players")).toArray();
+        const QJsonValue plays = players.at(0)[QStringLiteral("gameData")][QStringLiteral("counted")]
+                                           [QStringLiteral("stats")][QStringLiteral("winsData")];
+        return plays.isArray() ? plays[0][QStringLiteral("moves")].toInt() : -1;
+    }
+
+    std::unique_ptr<LocalStore> store = std::make_unique<LocalStore>(SharedObject::STORE_NAME, folder.path());
+    std::shared_ptr<PlayRecord> counter = play(0, PlayRecord::STATUS_ON_SERVER);
+};
+
+TEST_F(LongPlayStoreTest, TheFileOnlyGoesForwardAndEndsAtTheLastStateHandedOver)
+{
+    // A reader beside the writer notes the state of every file it finds.
+    std::atomic<bool> stop = false;
+    std::vector<int> seen;
+    std::thread reader([&] {
+        while (!stop) {
+            if (const int count = countIn(readFile(path())); count >= 0 && (seen.empty() || seen.back() != count))
+                seen.push_back(count);
+        }
+    });
+    for (int state = 1; state <= 30; ++state) {
+        counter->moves = state;
+        ASSERT_TRUE(store->flush());
+    }
+    ASSERT_TRUE(store->waitForWrites());
+    stop = true;
+    reader.join();
+
+    EXPECT_EQ(countIn(readFile(path())), 30) << "the last state handed over wins";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "never an older state after a newer one";
+}
+
+TEST_F(LongPlayStoreTest, WhatIsWrittenIsTheStoreAsItWasHandedOverAndAStoreThatGoesWaitsForIt)
+{
+    counter->moves = 1;
+    store->flush();
+    // Changed in place the moment after, unannounced: not what the writer was handed.
+    counter->moves = 2;
+    ASSERT_TRUE(store->waitForWrites());
+    EXPECT_EQ(countIn(readFile(path())), 1);
+
+    counter->moves = 3;
+    store->flush();
+    store.reset(); // as the program closes, right after its last change
+    EXPECT_EQ(countIn(readFile(path())), 3);
 }
 
 TEST_F(LocalStoreTest, AFailedWriteSaysSo)
@@ -417,8 +500,22 @@ TEST_F(LocalStoreTest, AFailedWriteSaysSo)
     file.close();
     LocalStore store(SharedObject::STORE_NAME, notAFolder);
     EXPECT_EQ(store.open(), LocalStore::Opened::New);
+    QStringList told;
+    store.writeFailed = [&told](const QString &reason) { told << reason; };
     store.setPlayers({});
-    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.flush()) << "handed to the writer";
+    EXPECT_FALSE(store.waitForWrites());
+    EXPECT_TRUE(told.isEmpty()) << "told on the interface thread, never within the writer's turn";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_FALSE(told[0].isEmpty()) << "with the reason";
+
+    // Every later write tries again, and says so again.
+    store.setLogMeInAutomatically(true);
+    store.flush();
+    EXPECT_FALSE(store.waitForWrites());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.size(), 2);
 }
 
 TEST(PasswordHashTest, KeepsNoClearTextAndKnowsThePasswordAgain)
@@ -508,6 +605,7 @@ TEST_F(LocalStoreTest, AClearTextPasswordOfAnEarlierVersionIsHashedAsTheStoreIsR
     EXPECT_TRUE(PasswordHash::matches(QStringLiteral("newer2"), players[1]->password));
     EXPECT_FALSE(PasswordHash::matches(QStringLiteral("plain2"), players[1]->password));
     EXPECT_TRUE(players[2]->password.isEmpty()) << "no password: nothing to hash";
+    ASSERT_TRUE(store.waitForWrites());
     const QByteArray onDisk = readFile(path());
     EXPECT_FALSE(onDisk.contains("plain1")) << "written at once, without the clear text";
     EXPECT_FALSE(onDisk.contains("plain2"));
@@ -533,7 +631,7 @@ TEST(LocalStoreKillTest, APlayThatEndedTheMomentBeforeAKillIsInTheStore)
         std::unique_ptr<KilledPlay::Child> child;
     };
     std::vector<std::unique_ptr<Run>> runs;
-    // The three run side by side: each is killed as soon as it says its play ended.
+    // The three run side by side: each is killed 50 ms after it says its play ended.
     for (const auto &c : cases) {
         auto run = std::make_unique<Run>();
         ASSERT_TRUE(KilledPlay::writeStartingStore(run->folder.path()));
@@ -545,7 +643,7 @@ TEST(LocalStoreKillTest, APlayThatEndedTheMomentBeforeAKillIsInTheStore)
         KilledPlay::Child &child = *runs[i]->child;
         ASSERT_TRUE(child.process.waitForStarted(10000));
         ASSERT_TRUE(child.waitForLine(KilledPlay::ENDED)) << child.output.toStdString();
-        child.kill();
+        child.killOnceWritten();
         const int moves = child.lineAfter(KilledPlay::ENDED).toInt();
         EXPECT_EQ(child.process.exitStatus(), QProcess::CrashExit) << "killed, not ended by itself";
 

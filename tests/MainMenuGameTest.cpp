@@ -90,9 +90,7 @@ TEST_F(MainMenuGameTest, AGuestTapsAGameIntoPlayAndComesBackToItsStatistics)
     EXPECT_EQ(played->playsText->text(), QStringLiteral("1"));
     EXPECT_EQ(played->winPercentageText->text(), QStringLiteral("0%"));
     EXPECT_EQ(MainMenuBackgroundDisplay::statText(menu->mainMenu->playsStat)->text(), QStringLiteral("1"));
-    QFile file(fixture.storePath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("acesUp")) << "the play was written soon after";
+    EXPECT_TRUE(fixture.storeOnDevice().contains("acesUp")) << "the play was written soon after";
 }
 
 TEST_F(MainMenuGameTest, WithoutAnimationsAGameStartsAndEndsAtOnce)

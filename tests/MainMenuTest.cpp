@@ -105,10 +105,10 @@ TEST_F(MainMenuTest, ANewStoreStartsTheGuestOnTheMenuWithTheOpeningMusic)
     EXPECT_FALSE(FrameClock::instance().running()) << "nothing moves, so no frames run";
 
     TimerService::instance().advance(LocalStore::WRITE_DELAY);
-    QFile file(fixture.storePath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the new store is written soon, not only at exit";
+    const QByteArray onDevice = fixture.storeOnDevice();
+    ASSERT_FALSE(onDevice.isEmpty()) << "the new store is written soon, not only at exit";
     SharedObject written;
-    EXPECT_EQ(StoreDocument::read(file.readAll(), written), StoreDocument::Result::Read);
+    EXPECT_EQ(StoreDocument::read(onDevice, written), StoreDocument::Result::Read);
     EXPECT_TRUE(written.hasPlayers());
     EXPECT_TRUE(written.logMeInAutomatically());
 }

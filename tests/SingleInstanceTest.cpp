@@ -63,7 +63,7 @@ TEST(SingleInstanceTest, ASecondStartOnTheFolderShowsTheFirstAndEndsAndTheFirstK
     ASSERT_TRUE(first.waitForLine(KilledPlay::SHOWN)) << "the running one was asked to show itself";
     // The first plays on after the second start, as a player at its window would.
     ASSERT_TRUE(first.waitForLine(KilledPlay::ENDED)) << first.output.toStdString();
-    first.kill();
+    first.killOnceWritten();
     EXPECT_EQ(lossesInStore(folder.path()), (QStringList{"n", "n"})) << "both plays of the first";
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*-unreadable-*")}, QDir::Files).isEmpty());
 }
@@ -75,7 +75,7 @@ TEST(SingleInstanceTest, TheLockOfAKilledProgramIsTakenOverByTheNextStart)
     {
         KilledPlay::Child killed(folder.path(), KilledPlay::GIVEN_UP);
         ASSERT_TRUE(killed.waitForLine(KilledPlay::ENDED)) << killed.output.toStdString();
-        killed.kill();
+        killed.killOnceWritten();
     }
     SingleInstance paths(folder.path());
     ASSERT_TRUE(QFile::exists(paths.lockPath())) << "left behind by the kill";
@@ -90,7 +90,7 @@ TEST(SingleInstanceTest, TheLockOfAKilledProgramIsTakenOverByTheNextStart)
     EXPECT_EQ(after.process.exitCode(), 0);
     EXPECT_TRUE(next.waitForLine(KilledPlay::SHOWN));
     ASSERT_TRUE(next.waitForLine(KilledPlay::ENDED));
-    next.kill();
+    next.killOnceWritten();
     EXPECT_EQ(lossesInStore(folder.path()), (QStringList{"n", "n", "n"}));
 }
 

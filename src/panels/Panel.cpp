@@ -1,6 +1,7 @@
 #include "panels/Panel.h"
 
 #include "library/display/ButtonClip.h"
+#include "library/effects/LayerPicture.h"
 #include "library/utils/Timer.h"
 #include "panels/DialogFocus.h"
 
@@ -30,15 +31,15 @@ void Panel::setShown(bool shown)
     showButtonsAtRest();
     const bool wasShowing = m_showing;
     if (!showAnimations()) {
-        // Stopping the timer keeps a fade that was under way from finishing later with a stray event.
-        m_timer->stop();
+        // Stopping the fade keeps one that was under way from finishing later with a stray event.
+        setFading(false);
         m_showing = shown;
         setAlphaSteps(FADE_STEPS);
         setVisible(shown);
     } else if (shown != m_showing) {
         setVisible(true);
         m_showing = shown;
-        m_timer->start();
+        setFading(true);
     }
     if (m_holdsFocus && m_showing != wasShowing) {
         if (m_showing)
@@ -46,6 +47,16 @@ void Panel::setShown(bool shown)
         else
             DialogFocus::closed(this);
     }
+}
+
+void Panel::setFading(bool fading)
+{
+    if (fading)
+        m_timer->start();
+    else
+        m_timer->stop();
+    // A dialog is one sheet while it fades: drawn from a picture of what it holds.
+    LayerPicture::setDrawnFromPictures(this, fading);
 }
 
 void Panel::showButtonsAtRest()
@@ -63,7 +74,7 @@ void Panel::onFadeTick()
 {
     if (!showAnimations()) {
         // Animations went off during the fade: finish it at once, as an immediate change would.
-        m_timer->stop();
+        setFading(false);
         setAlphaSteps(FADE_STEPS);
         setVisible(m_showing);
         return;
@@ -71,13 +82,13 @@ void Panel::onFadeTick()
     if (m_showing) {
         setAlphaSteps(m_alphaSteps + 1);
         if (m_alphaSteps >= FADE_STEPS)
-            m_timer->stop();
+            setFading(false);
         return;
     }
     setAlphaSteps(m_alphaSteps - 1);
     if (m_alphaSteps <= 0) {
         setVisible(false);
-        m_timer->stop();
+        setFading(false);
         emit fadeTimerComplete();
     }
 }

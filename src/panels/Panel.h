@@ -55,6 +55,7 @@ private:
     // hover of the press that closed it or sent a layer over it last time.
     void showButtonsAtRest();
     void onFadeTick();
+    void setFading(bool fading);
     void setAlphaSteps(int steps);
 
     bool m_showing;

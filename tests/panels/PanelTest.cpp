@@ -3,6 +3,7 @@
 #include "library/display/DialogBoxBackground.h"
 #include "library/display/DialogButton.h"
 #include "library/display/DialogDisplay.h"
+#include "library/effects/LayerPicture.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
 #include "panels/Panel.h"
@@ -65,8 +66,9 @@ protected:
         SoundPlayer::instance().clearPlayed();
     }
 
-    // Runs a script and traces the state after each step as alpha in fifths and
-    // v (really visible) or h: S show, H hide, t one 10 ms tick, O and A animations off and on.
+    // Runs a script and traces the state after each step as alpha in fifths,
+    // v (really visible) or h, and p while drawn from pictures: S show, H hide,
+    // t one 10 ms tick, O and A animations off and on.
     QString run(const QString &script)
     {
         QStringList states;
@@ -80,7 +82,7 @@ protected:
             default: ADD_FAILURE() << "unknown step " << step.toLatin1(); break;
             }
             states << QString::number(qRound(dialog->opacity() * 5)) + (dialog->isVisible() ? "v" : "h")
-                          + (fadeCompleted ? "!" : "");
+                          + (LayerPicture::drawnFromPictures(dialog.get()) ? "p" : "") + (fadeCompleted ? "!" : "");
             fadeCompleted = false;
         }
         return states.join(QLatin1Char(' '));
@@ -106,23 +108,23 @@ struct FadeCase
     const char *expected;
 };
 
-TEST_F(PanelTest, FadesInWholeFifthsOnTheTimer)
+TEST_F(PanelTest, FadesInWholeFifthsOnTheTimerDrawnFromPicturesOnlyWhileItFades)
 {
     // "!" marks "fadeTimerComplete", straight after the step that sent it.
     const FadeCase cases[] = {
-        {"fade in takes five ticks", false, "Stttttt", "0v 1v 2v 3v 4v 5v 5v"},
-        {"fade out takes five ticks, hidden on the fifth", true, "Htttttt", "5v 4v 3v 2v 1v 0h! 0h"},
+        {"fade in takes five ticks", false, "Stttttt", "0vp 1vp 2vp 3vp 4vp 5v 5v"},
+        {"fade out takes five ticks, hidden on the fifth", true, "Htttttt", "5vp 4vp 3vp 2vp 1vp 0h! 0h"},
         {"showing again while shown does nothing", true, "St", "5v 5v"},
-        {"hiding again while fading out does nothing", true, "HtHtttt", "5v 4v 4v 3v 2v 1v 0h!"},
-        {"a hide mid fade-in reverses from where it stands", false, "SttHttt", "0v 1v 2v 2v 1v 0h! 0h"},
-        {"a show mid fade-out reverses, with no event", true, "HttSttt", "5v 4v 3v 3v 4v 5v 5v"},
+        {"hiding again while fading out does nothing", true, "HtHtttt", "5vp 4vp 4vp 3vp 2vp 1vp 0h!"},
+        {"a hide mid fade-in reverses from where it stands", false, "SttHttt", "0vp 1vp 2vp 2vp 1vp 0h! 0h"},
+        {"a show mid fade-out reverses, with no event", true, "HttSttt", "5vp 4vp 3vp 3vp 4vp 5v 5v"},
         {"animations off: at once, alpha 1, no event", true, "OHtSH", "5v 5h 5h 5v 5h"},
         {"an immediate hide keeps alpha 1, so the next fade in ends on its first tick", true, "OHASt",
-         "5v 5h 5h 5v 5v"},
+         "5v 5h 5h 5vp 5v"},
         {"animations off mid fade-out: a hide then stops the fade for good", true, "HttOHtttttt",
-         "5v 4v 3v 3v 5h 5h 5h 5h 5h 5h 5h"},
-        {"animations off mid fade-out: the next tick finishes it silently", true, "HttOttt", "5v 4v 3v 3v 5h 5h 5h"},
-        {"animations off mid fade-in: the next tick shows it whole", false, "StOtt", "0v 1v 1v 5v 5v"},
+         "5vp 4vp 3vp 3vp 5h 5h 5h 5h 5h 5h 5h"},
+        {"animations off mid fade-out: the next tick finishes it silently", true, "HttOttt", "5vp 4vp 3vp 3vp 5h 5h 5h"},
+        {"animations off mid fade-in: the next tick shows it whole", false, "StOtt", "0vp 1vp 1vp 5v 5v"},
     };
     for (const FadeCase &fade : cases) {
         SCOPED_TRACE(fade.name);

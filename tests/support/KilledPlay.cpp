@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <csignal>
@@ -154,8 +155,10 @@ KilledPlay::Child::Child(const QString &folder, const QString &ending)
 
 KilledPlay::Child::~Child()
 {
-    if (process.state() != QProcess::NotRunning)
-        kill();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
 }
 
 bool KilledPlay::Child::waitForLine(const char *start, int timeoutMs)
@@ -184,8 +187,9 @@ QByteArray KilledPlay::Child::lineAfter(const char *start) const
     return rest;
 }
 
-void KilledPlay::Child::kill()
+void KilledPlay::Child::killOnceWritten()
 {
+    QThread::msleep(50);
     ::kill(pid_t(process.processId()), SIGKILL);
     process.waitForFinished(10000);
 }

@@ -48,7 +48,8 @@ public:
     bool waitForLine(const char *start, int timeoutMs = 60000);
     // The rest of the last line that began with the text.
     QByteArray lineAfter(const char *start) const;
-    void kill();
+    // SIGKILL, once what the child said had ended has had the store's write time (50 ms) to reach the device.
+    void killOnceWritten();
 
     QProcess process;
     QByteArray output;

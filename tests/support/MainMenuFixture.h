@@ -119,6 +119,14 @@ public:
 
     QString storePath() const { return QDir(folder.path()).filePath(SharedObject::STORE_NAME + QStringLiteral(".json")); }
 
+    // What the store holds on the device once its writer has written all it was handed.
+    QByteArray storeOnDevice() const
+    {
+        menu->m_store->waitForWrites();
+        QFile file(storePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void writeStore(const QByteArray &text) const
     {
         QFile file(storePath());
@@ -157,7 +165,9 @@ public:
     // The program is killed: nothing is written on the way out.
     MainMenuProbe *killAndRestart()
     {
-        // What the store holds on the device now is all a killed program leaves.
+        // What the store holds on the device now is all a killed program leaves;
+        // the kill comes after the writer has written what it was handed.
+        menu->m_store->waitForWrites();
         QFile::copy(storePath(), storePath() + QStringLiteral(".kept"));
         delete menu;
         menu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "library/utils/FrameClock.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
@@ -15,9 +16,11 @@ Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScen
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setBackgroundBrush(Qt::black);
-    // The view paints every pixel of what it repaints (the brush first), so the
-    // viewport need not fill its background before each paint as well.
+    // The view paints every pixel of what it repaints (the brush first), so
+    // neither the viewport nor the window under it need fill its background
+    // before each paint as well.
     viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); // the table moves items all the time
     m_scene->setSceneRect(0, 0, 1, 1);
@@ -47,6 +50,11 @@ void Stage::onFrame()
         return;
     }
     m_paintWanted = false;
+    // The scene gathers what its items did (a card's step just before this
+    // frame) in a queued call of its own; made now, before the paint, those
+    // changes are in this frame, and a layer drawn from a picture knows that
+    // its picture is out of date.
+    QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
     QEvent paint(QEvent::UpdateRequest);
     QGraphicsView::event(&paint);
 }

@@ -1,6 +1,7 @@
 #include "library/display/StagePanel.h"
 
 #include "library/effects/Effect.h"
+#include "library/effects/LayerPicture.h"
 
 #include <QGraphicsScene>
 
@@ -39,7 +40,7 @@ void StagePanel::openPanel()
     emit panelOpenedStart();
     emit panelOpened();
     if (m_openEffect && showEffects)
-        m_openEffect->play();
+        playEffect(m_openEffect);
     else
         onOpenEffectFinished();
 }
@@ -49,18 +50,44 @@ void StagePanel::closePanel()
     emit panelClosedStart();
     emit panelClosed();
     if (m_closeEffect && showEffects)
-        m_closeEffect->play();
+        playEffect(m_closeEffect);
     else
         onCloseEffectFinished();
 }
 
+void StagePanel::playEffect(Effect *effect)
+{
+    setEffectRunning(true);
+    effect->play();
+}
+
+void StagePanel::setEffectRunning(bool running)
+{
+    m_effectRunning = running;
+    // The window repaints all that a moving layer covers, every frame, the
+    // layers under it too: while one layer moves, every layer beside it is
+    // drawn from its pictures.
+    QList<StagePanel *> layers;
+    for (QGraphicsItem *item : parentItem() ? parentItem()->childItems() : QList<QGraphicsItem *>{this}) {
+        if (auto *layer = qobject_cast<StagePanel *>(item->toGraphicsObject()))
+            layers << layer;
+    }
+    const bool moving = std::any_of(layers.begin(), layers.end(), [](const StagePanel *layer) {
+        return layer->m_effectRunning;
+    });
+    for (StagePanel *layer : layers)
+        LayerPicture::setDrawnFromPictures(layer, moving);
+}
+
 void StagePanel::onOpenEffectFinished()
 {
+    setEffectRunning(false);
     emit panelOpenedEnd();
 }
 
 void StagePanel::onCloseEffectFinished()
 {
+    setEffectRunning(false);
     setVisible(false);
     emit panelClosedEnd();
 }

@@ -68,8 +68,12 @@ protected:
 
 private:
     void bind(Effect *&slot, Effect *effect, void (StagePanel::*handler)());
+    void playEffect(Effect *effect);
+    // While an effect runs, the layer (and every layer beside it) is drawn from pictures of what it holds.
+    void setEffectRunning(bool running);
 
     Effect *m_openEffect = nullptr;
     Effect *m_closeEffect = nullptr;
     bool m_addedToStage = false;
+    bool m_effectRunning = false;
 };

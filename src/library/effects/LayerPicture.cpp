@@ -1,0 +1,74 @@
+#include "library/effects/LayerPicture.h"
+
+#include <QGraphicsObject>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+LayerPicture *pictureOf(const QGraphicsItem *child)
+{
+    return qobject_cast<LayerPicture *>(child->graphicsEffect());
+}
+} // namespace
+
+LayerPicture::LayerPicture(QGraphicsObject *holder, QGraphicsItem *child) : m_holder(holder), m_child(child)
+{
+    // A child added later gets its picture once it has settled in, before the next frame.
+    connect(
+        holder, &QGraphicsObject::childrenChanged, this,
+        [holder = QPointer<QGraphicsObject>(holder)] {
+            if (holder)
+                setDrawnFromPictures(holder, true);
+        },
+        Qt::QueuedConnection);
+}
+
+void LayerPicture::setDrawnFromPictures(QGraphicsObject *holder, bool on)
+{
+    const QList<QGraphicsItem *> children = holder->childItems();
+    if (on && std::any_of(children.begin(), children.end(), [](const QGraphicsItem *child) {
+            return child->graphicsEffect() && !pictureOf(child);
+        }))
+        return;
+    // The children no longer take the holder's alpha each for itself: the pictures take it.
+    holder->setFlag(QGraphicsItem::ItemDoesntPropagateOpacityToChildren, on);
+    for (QGraphicsItem *child : children) {
+        if (on && !pictureOf(child))
+            child->setGraphicsEffect(new LayerPicture(holder, child));
+        else if (!on && pictureOf(child))
+            child->setGraphicsEffect(nullptr);
+    }
+}
+
+bool LayerPicture::drawnFromPictures(const QGraphicsObject *holder)
+{
+    const QList<QGraphicsItem *> children = holder->childItems();
+    return !children.isEmpty() && std::all_of(children.begin(), children.end(), pictureOf);
+}
+
+void LayerPicture::draw(QPainter *painter)
+{
+    // Taken away from its holder meanwhile, the child is drawn as itself.
+    if (m_child->parentItem() != m_holder) {
+        drawSource(painter);
+        return;
+    }
+    // Zoomed to nothing, the layer shows nothing, and no picture can be made through that zoom.
+    if (!painter->worldTransform().isInvertible())
+        return;
+    if (m_stale || m_picture.isNull()) {
+        // The old picture goes first: a window-sized picture is a few megabytes.
+        m_picture = QPixmap();
+        // Made at full size, whatever the zoom, with every item in it, whatever the window repaints.
+        m_picture = sourcePixmap(Qt::LogicalCoordinates, &m_offset, QGraphicsEffect::NoPad);
+        m_stale = false;
+    }
+    painter->setOpacity(m_holder->effectiveOpacity());
+    painter->drawPixmap(m_offset, m_picture);
+}
+
+void LayerPicture::sourceChanged(ChangeFlags flags)
+{
+    if (flags & (SourceInvalidated | SourceBoundingRectChanged))
+        m_stale = true;
+}

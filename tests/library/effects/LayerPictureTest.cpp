@@ -1,0 +1,224 @@
+#include "library/display/StagePanel.h"
+#include "library/effects/Effect.h"
+#include "library/effects/FadeZoomFromPoint.h"
+#include "library/effects/LayerPicture.h"
+#include "library/utils/TimerService.h"
+
+#include <QCoreApplication>
+#include <QGraphicsEffect>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr QSize WINDOW(240, 160);
+const QPointF START_POINT(120, 80);
+
+// A box with a pattern, painted by itself; it counts its paints.
+class Sheet : public AdvancedClip
+{
+public:
+    Sheet(QColor colour, QSizeF size) : m_colour(colour), m_size(size) {}
+
+    int paints = 0;
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        ++paints;
+        painter->fillRect(contentRect(), m_colour);
+        painter->setPen(QPen(m_colour.lighter(160), 3));
+        for (qreal x = 8; x < m_size.width(); x += 24)
+            painter->drawLine(QPointF(x, 0), QPointF(x + 40, m_size.height()));
+    }
+
+protected:
+    QRectF contentRect() const override { return QRectF(QPointF(0, 0), m_size); }
+
+private:
+    QColor m_colour;
+    QSizeF m_size;
+};
+
+// The window's two layers, as the main menu makes them: the menu under the
+// game, each opening and closing from a point with a fade and a zoom. The game
+// holds a sheet with a card on it that play can move.
+struct Layers
+{
+    Layers()
+    {
+        scene.addItem(root);
+        menu->setParentItem(root);
+        game->setParentItem(root);
+        menuSheet = menu->addNamedChild(QStringLiteral("sheet"), new Sheet(QColor(40, 60, 160), WINDOW));
+        gameSheet = game->addNamedChild(QStringLiteral("sheet"), new Sheet(QColor(30, 120, 50), WINDOW));
+        card = gameSheet->addNamedChild(QStringLiteral("card"), new Sheet(QColor(200, 40, 40), QSizeF(50, 70)));
+        card->setPos(30, 20);
+        game->setVisible(false);
+        for (auto [effect, direction] : {std::pair{&openEffect, Transition::IN}, std::pair{&closeEffect, Transition::OUT}})
+            *effect = std::make_unique<Effect>(Transition::kind<FadeZoomFromPoint>(), 0.5, direction, std::nullopt,
+                                               QVariantMap{{QStringLiteral("startPoint"), START_POINT},
+                                                           {QStringLiteral("endPoint"), QPointF(0, 0)}});
+        game->setOpenEffect(openEffect.get());
+        game->setCloseEffect(closeEffect.get());
+    }
+
+    // What the window shows now; the scene first gathers what its items did, as before every frame.
+    QImage frame()
+    {
+        QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
+        return render(scene);
+    }
+
+    static QImage render(QGraphicsScene &scene, QColor ground = Qt::black)
+    {
+        QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
+        image.fill(ground);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+        return image;
+    }
+
+    QGraphicsScene scene;
+    AdvancedClip *root = AdvancedClip::create<AdvancedClip>();
+    StagePanel *menu = AdvancedClip::create<StagePanel>();
+    StagePanel *game = AdvancedClip::create<StagePanel>();
+    Sheet *menuSheet = nullptr;
+    Sheet *gameSheet = nullptr;
+    Sheet *card = nullptr;
+    std::unique_ptr<Effect> openEffect, closeEffect;
+};
+
+// What a frame should show: the menu at rest, and over it the game as one
+// sheet, drawn as it stands now at rest, zoomed and faded as the layer stands.
+QImage expectedFrame(const Layers &shown)
+{
+    Layers menuAlone, gameAlone;
+    menuAlone.game->setVisible(false);
+    gameAlone.menu->setVisible(false);
+    gameAlone.game->setVisible(true);
+    gameAlone.card->setPos(shown.card->pos());
+    QImage expected = Layers::render(menuAlone.scene);
+    if (!shown.game->isVisible())
+        return expected;
+    const QImage sheet = Layers::render(gameAlone.scene, Qt::transparent);
+    QPainter painter(&expected);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setOpacity(shown.game->opacity());
+    painter.translate(shown.game->pos());
+    painter.scale(shown.game->scale(), shown.game->scale());
+    painter.drawImage(QPointF(0, 0), sheet);
+    return expected;
+}
+
+// The largest difference of one colour channel between the two pictures.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+struct Step
+{
+    int ms;             // time goes on this long, then a frame is drawn (the first makes the pictures)
+    QPointF moveCardBy; // play moves the card first
+};
+
+struct EffectRun
+{
+    const char *name;
+    bool opens;
+    std::vector<Step> steps;
+};
+
+class LayerPictureTest : public ::testing::TestWithParam<EffectRun>
+{
+};
+
+TEST_P(LayerPictureTest, EveryFrameShowsTheLayerAsItStandsAsOneSheetAndItsItemsArePaintedOnlyWhenTheyChange)
+{
+    const EffectRun &run = GetParam();
+    Layers layers;
+    if (!run.opens) {
+        layers.game->setVisible(true);
+        layers.frame();
+    }
+    const int menuPaints = layers.menuSheet->paints;
+    const int gamePaints = layers.gameSheet->paints;
+    int cardMoves = 0;
+    run.opens ? layers.game->openPanel() : layers.game->closePanel();
+    for (const Step &step : run.steps) {
+        TimerService::instance().advance(step.ms);
+        if (!step.moveCardBy.isNull()) {
+            layers.card->moveBy(step.moveCardBy.x(), step.moveCardBy.y());
+            ++cardMoves;
+        }
+        SCOPED_TRACE(QStringLiteral("after %1 ms more, progress %2").arg(step.ms).arg(layers.game->scale()).toStdString());
+        ASSERT_TRUE(LayerPicture::drawnFromPictures(layers.game));
+        EXPECT_TRUE(LayerPicture::drawnFromPictures(layers.menu)) << "the layer under a moving one too";
+        EXPECT_LE(largestDifference(layers.frame(), expectedFrame(layers)), 2);
+    }
+    EXPECT_EQ(layers.menuSheet->paints - menuPaints, 1) << "the menu's picture is made once";
+    EXPECT_EQ(layers.gameSheet->paints - gamePaints, 1 + cardMoves) << "and the game's again only when play moved";
+
+    TimerService::instance().advance(600);
+    EXPECT_FALSE(LayerPicture::drawnFromPictures(layers.game));
+    EXPECT_FALSE(LayerPicture::drawnFromPictures(layers.menu));
+    EXPECT_FALSE(layers.game->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren);
+    EXPECT_EQ(layers.game->isVisible(), run.opens);
+    EXPECT_EQ(largestDifference(layers.frame(), expectedFrame(layers)), 0) << "at rest the layers are drawn as they are";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, LayerPictureTest,
+    ::testing::Values(EffectRun{"opening", true, {{20, {}}, {60, {}}, {60, {12, 4}}, {150, {}}, {150, {-20, 0}}}},
+                      EffectRun{"closing", false, {{20, {}}, {60, {8, 8}}, {100, {5, 0}}, {150, {}}}},
+                      EffectRun{"opening_untouched", true, {{16, {}}, {100, {}}, {300, {}}}}),
+    [](const ::testing::TestParamInfo<EffectRun> &info) { return std::string(info.param.name); });
+
+TEST(LayerPictureHolderTest, AChildAddedWhileTheLayerMovesGetsAPictureBeforeTheNextFrame)
+{
+    Layers layers;
+    layers.game->openPanel();
+    TimerService::instance().advance(60);
+    layers.frame();
+    auto *later = layers.game->addNamedChild(QStringLiteral("later"), new Sheet(QColor(220, 200, 40), QSizeF(30, 30)));
+    EXPECT_FALSE(LayerPicture::drawnFromPictures(layers.game)) << "not within the call that adds it";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(LayerPicture::drawnFromPictures(layers.game)) << "so it takes the layer's alpha with the rest";
+    TimerService::instance().advance(16);
+    layers.frame();
+    TimerService::instance().advance(16);
+    layers.frame();
+    EXPECT_EQ(later->paints, 1);
+    TimerService::instance().advance(600);
+    EXPECT_FALSE(LayerPicture::drawnFromPictures(layers.game));
+}
+
+TEST(LayerPictureHolderTest, AHolderWithAChildUnderAnEffectOfItsOwnIsDrawnAsItIs)
+{
+    std::unique_ptr<StagePanel> holder(AdvancedClip::create<StagePanel>());
+    holder->addNamedChild(QStringLiteral("plain"), new Sheet(Qt::white, QSizeF(10, 10)));
+    Sheet *blurred = holder->addNamedChild(QStringLiteral("blurred"), new Sheet(Qt::white, QSizeF(10, 10)));
+    auto *blur = new QGraphicsBlurEffect;
+    blurred->setGraphicsEffect(blur);
+    LayerPicture::setDrawnFromPictures(holder.get(), true);
+    EXPECT_FALSE(holder->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren)
+        << "the blurred child would not take the holder's alpha";
+    EXPECT_FALSE(holder->child(QStringLiteral("plain"))->graphicsEffect());
+    EXPECT_EQ(blurred->graphicsEffect(), blur);
+}
+
+} // namespace
