@@ -1,13 +1,13 @@
-#include "Game.h"
-#include "GlobalVars.h"
-#include "SharedObject.h"
-#include "Styles.h"
-#include "WindowBench.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
+#include "gameScreen/Game.h"
+#include "library/core/GlobalVars.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
-#include "panels/WindowStack.h"
+#include "library/panels/WindowStack.h"
+#include "library/records/SharedObject.h"
+#include "mainMenu/Styles.h"
+#include "WindowBench.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>

@@ -1,13 +1,13 @@
-#include "Game.h"
-#include "LocalStore.h"
-#include "WindowBench.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
 #include "cardLibrary/Placeholder.h"
+#include "gameScreen/Game.h"
+#include "gameScreen/InterfaceDisplay.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/StagePanel.h"
-#include "panels/InterfaceDisplay.h"
-#include "panels/YesNoPopUpPanel.h"
+#include "library/panels/YesNoPopUpPanel.h"
+#include "store/LocalStore.h"
+#include "WindowBench.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>

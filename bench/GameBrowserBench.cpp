@@ -1,9 +1,9 @@
-#include "GameFilter.h"
-#include "GlobalVars.h"
-#include "MainMenu.h"
-#include "SortOrder.h"
+#include "library/core/GlobalVars.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
+#include "mainMenu/GameFilter.h"
+#include "mainMenu/MainMenu.h"
+#include "mainMenu/SortOrder.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

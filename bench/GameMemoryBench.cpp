@@ -1,12 +1,12 @@
-#include "Game.h"
-#include "WindowBench.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
+#include "gameScreen/Game.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/Stage.h"
+#include "library/panels/YesNoPopUpPanel.h"
 #include "library/utils/MemoryUse.h"
 #include "library/utils/TimerService.h"
-#include "panels/YesNoPopUpPanel.h"
+#include "WindowBench.h"
 
 #include <QGraphicsScene>
 #include <QTemporaryDir>

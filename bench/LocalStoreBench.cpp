@@ -1,6 +1,6 @@
-#include "LocalStore.h"
-#include "PasswordHash.h"
-#include "StoreDocument.h"
+#include "store/LocalStore.h"
+#include "store/PasswordHash.h"
+#include "store/StoreDocument.h"
 #include "WindowBench.h"
 
 #include <QTemporaryDir>

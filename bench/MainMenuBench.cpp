@@ -1,7 +1,7 @@
-#include "GameList.h"
-#include "PlayerRecord.h"
-#include "Styles.h"
 #include "library/display/AdvancedClip.h"
+#include "library/records/PlayerRecord.h"
+#include "mainMenu/GameList.h"
+#include "mainMenu/Styles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,11 +4,11 @@
 // they read, the log of painted frames, a player's hand on the window, the
 // shell with a game start open to them and a store of long play.
 
-#include "GlobalVars.h"
-#include "MainMenu.h"
-#include "SharedObject.h"
+#include "library/core/GlobalVars.h"
 #include "library/display/Stage.h"
+#include "library/records/SharedObject.h"
 #include "library/utils/TimerService.h"
+#include "mainMenu/MainMenu.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "LocalStore.h"
-#include "OutsideLinks.h"
-#include "ServiceSettings.h"
-#include "SingleInstance.h"
+#include "accounts/ServiceSettings.h"
+#include "library/core/OutsideLinks.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
 #include "library/display/TextField.h"
 #include "library/utils/MemoryUse.h"
-#include "velmoraAndroid.h"
+#include "mainMenu/velmoraAndroid.h"
+#include "store/LocalStore.h"
+#include "store/SingleInstance.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

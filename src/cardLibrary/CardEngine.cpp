@@ -1,6 +1,5 @@
 #include "cardLibrary/CardEngine.h"
 
-#include "GlobalVars.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardDealer.h"
 #include "cardLibrary/FoundationMoves.h"
@@ -10,6 +9,7 @@
 #include "cardLibrary/PlayerMoves.h"
 #include "cardLibrary/TableSettler.h"
 #include "cardLibrary/UndoReplay.h"
+#include "library/core/GlobalVars.h"
 #include "library/display/ButtonClip.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/Timer.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ResourceImporter.h"
 #include "cardLibrary/CardOwner.h"
 #include "cardLibrary/CardRecord.h"
 #include "cardLibrary/CardTableSteps.h"
 #include "cardLibrary/LineOfCardPlaceholders.h"
 #include "cardLibrary/PlaceholdersArray.h"
 #include "cardLibrary/PointerEvent.h"
+#include "cardLibrary/ResourceImporter.h"
 #include "cardLibrary/UndoArray.h"
 #include "library/collections/ListHead.h"
 #include "library/display/AdvancedClip.h"

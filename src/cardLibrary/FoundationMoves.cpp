@@ -1,11 +1,11 @@
 #include "cardLibrary/FoundationMoves.h"
 
-#include "GlobalVars.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
 #include "cardLibrary/LandingOrder.h"
 #include "cardLibrary/PlayerMoves.h"
 #include "cardLibrary/UndoReplay.h"
+#include "library/core/GlobalVars.h"
 #include "library/utils/Timer.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "cardLibrary/PlayerMoves.h"
 
-#include "GlobalVars.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
 #include "cardLibrary/FoundationMoves.h"
 #include "cardLibrary/LandingOrder.h"
 #include "cardLibrary/Placeholder.h"
+#include "library/core/GlobalVars.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/Timer.h"
 

@@ -1,10 +1,10 @@
 #include "controllers/BowlingController.h"
 
 #include "cardLibrary/Card.h"
+#include "controllers/BowlingStatsWindow.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/TextField.h"
 #include "library/utils/Timer.h"
-#include "panels/BowlingStatsWindow.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "controllers/LaBelleLucieController.h"
 
-#include "GlobalVars.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/Placeholder.h"
 #include "controllers/Gathering.h"
+#include "library/core/GlobalVars.h"
 #include "library/display/TextField.h"
 #include "library/utils/Timer.h"
 

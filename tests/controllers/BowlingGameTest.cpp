@@ -5,9 +5,9 @@
 
 #include "cardLibrary/Card.h"
 #include "controllers/BowlingController.h"
+#include "controllers/BowlingStatsWindow.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/TextField.h"
-#include "panels/BowlingStatsWindow.h"
 #include "library/utils/RandomSource.h"
 
 #include <QSignalSpy>

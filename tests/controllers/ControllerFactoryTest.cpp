@@ -2,10 +2,10 @@
 
 #include "controllers/GolfController.h"
 
-#include "Config.h"
-#include "GlobalVars.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
+#include "controllers/Config.h"
+#include "library/core/GlobalVars.h"
 #include "support/TableDriver.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "support/GameFixture.h"
 #include "support/TestOutput.h"
 
-#include "PlayRecord.h"
 #include "cardLibrary/Card.h"
-#include "panels/OkPopUpPanel.h"
+#include "library/panels/OkPopUpPanel.h"
+#include "library/records/PlayRecord.h"
 
 namespace {
 

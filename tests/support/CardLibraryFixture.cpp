@@ -1,12 +1,12 @@
 #include "support/CardLibraryFixture.h"
 
-#include "support/CardNotation.h"
-#include "ResourceImporter.h"
 #include "cardLibrary/Card.h"
+#include "cardLibrary/ResourceImporter.h"
 #include "cardLibrary/UndoArray.h"
 #include "library/display/AdvancedClip.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
+#include "support/CardNotation.h"
 
 void CardLibraryFixture::SetUp()
 {

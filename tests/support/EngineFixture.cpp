@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include "GlobalVars.h"
 #include "cardLibrary/Card.h"
+#include "library/core/GlobalVars.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
 

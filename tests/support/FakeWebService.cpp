@@ -1,6 +1,6 @@
 #include "support/FakeWebService.h"
 
-#include "ServiceSettings.h"
+#include "accounts/ServiceSettings.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>

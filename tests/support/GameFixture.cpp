@@ -1,16 +1,16 @@
 #include "support/GameFixture.h"
 
-#include "GameRecord.h"
-#include "GlobalVars.h"
 #include "cardLibrary/Card.h"
+#include "gameScreen/InterfaceDisplay.h"
+#include "gameScreen/StatsPanel.h"
+#include "library/core/GlobalVars.h"
 #include "library/display/BarButton.h"
 #include "library/display/DialogButton.h"
 #include "library/display/DialogDisplay.h"
+#include "library/panels/WindowStack.h"
+#include "library/records/GameRecord.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
-#include "panels/InterfaceDisplay.h"
-#include "panels/StatsPanel.h"
-#include "panels/WindowStack.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "panels/Panel.h"
+#include "gameScreen/Game.h"
+#include "library/panels/Panel.h"
 
 #include "support/ScriptedRandom.h"
 #include "support/StylesInstalled.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Config.h"
-#include "GameListEntry.h"
-#include "GameRecord.h"
+#include "controllers/Config.h"
+#include "library/records/GameRecord.h"
+#include "mainMenu/GameListEntry.h"
 
 #include <memory>
 

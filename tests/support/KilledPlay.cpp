@@ -1,14 +1,14 @@
 #include "support/KilledPlay.h"
 
-#include "SingleInstance.h"
 #include "cardLibrary/Card.h"
 #include "cardLibrary/CardEngine.h"
+#include "gameScreen/InterfaceDisplay.h"
 #include "library/display/ButtonClip.h"
 #include "library/display/Stage.h"
 #include "library/display/StagePanel.h"
+#include "library/panels/YesNoPopUpPanel.h"
 #include "library/utils/TimerService.h"
-#include "panels/InterfaceDisplay.h"
-#include "panels/YesNoPopUpPanel.h"
+#include "store/SingleInstance.h"
 #include "support/MainMenuFixture.h"
 #include "support/TableDriver.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "GameList.h"
-#include "GlobalVars.h"
-#include "MainMenu.h"
-#include "panels/MenuItem.h"
-#include "support/TestRulesFactory.h"
+#include "library/core/GlobalVars.h"
 #include "library/display/AdvancedClip.h"
 #include "library/display/Stage.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
+#include "mainMenu/GameList.h"
+#include "mainMenu/MainMenu.h"
+#include "mainMenu/MenuItem.h"
+#include "support/TestRulesFactory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Styles.h"
 #include "library/display/AdvancedClip.h"
+#include "mainMenu/Styles.h"
 
 // Installs the application's style table for the life of the object, as the
 // main menu does at start-up, and puts the previous table back afterwards.

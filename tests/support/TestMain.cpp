@@ -1,7 +1,7 @@
-#include "PasswordHash.h"
 #include "library/display/TextField.h"
 #include "library/utils/SoundPlayer.h"
 #include "library/utils/TimerService.h"
+#include "store/PasswordHash.h"
 #include "support/KilledPlay.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "library/display/ScrollableClip.h"
 
-#include "controls/IPhoneScroll.h"
+#include "library/controls/IPhoneScroll.h"
 #include "library/utils/Timer.h"
 
 #include <QGraphicsSceneEvent>

@@ -1,6 +1,6 @@
-#include "Styles.h"
 #include "library/core/StyleSheetBase.h"
 #include "library/display/AdvancedClip.h"
+#include "mainMenu/Styles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,0 @@
-#include "velmoraAndroid.h"
-
-#include "GlobalVars.h"
-
-velmoraAndroid::velmoraAndroid() : MainMenu(GlobalVars::MOBILE_VERSION)
-{
-}
