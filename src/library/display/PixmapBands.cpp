@@ -30,3 +30,20 @@ void PixmapBands::draw(QPainter *painter, const QPointF &topLeft, const QImage &
 {
     drawInBands(painter, topLeft, image);
 }
+
+void PixmapBands::drawZoomed(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap)
+{
+    const QTransform transform = painter->worldTransform();
+    // Whole pixels, so that each band's clip is a plain rectangle.
+    const QRect target = transform.mapRect(QRectF(topLeft, pixmap.deviceIndependentSize())).toAlignedRect();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    const int rows = std::max(1, int(ZOOMED_ROWS / ratio));
+    for (int top = target.top(); top <= target.bottom(); top += rows) {
+        painter->save();
+        painter->resetTransform();
+        painter->setClipRect(QRect(target.left(), top, target.width(), rows), Qt::IntersectClip);
+        painter->setTransform(transform);
+        painter->drawPixmap(topLeft, pixmap);
+        painter->restore();
+    }
+}

@@ -11,9 +11,17 @@ class QPainter;
 // rectangles (what a frame with changes in several places paints) to its
 // thread pool, and for an image the size of a card the hand-over costs several
 // times the drawing; band by band the drawing stays on this thread.
+//
+// Drawn through a zoom, smoothed and antialiased, each row of a picture is a
+// few spans (its two edges and what lies between), and a picture the size of
+// the window is handed over in a dozen parts every frame: there the bands are
+// bands of the target's rows, each drawn under a clip of its own.
 namespace PixmapBands {
-constexpr int ROWS = 64; // device pixels
+constexpr int ROWS = 64;        // device pixels
+constexpr int ZOOMED_ROWS = 24; // device pixels
 
 void draw(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap);
 void draw(QPainter *painter, const QPointF &topLeft, const QImage &image);
+// Through the painter's transform, whatever it is.
+void drawZoomed(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap);
 } // namespace PixmapBands

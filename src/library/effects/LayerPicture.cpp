@@ -1,5 +1,7 @@
 #include "library/effects/LayerPicture.h"
 
+#include "library/display/PixmapBands.h"
+
 #include <QGraphicsObject>
 #include <QPainter>
 #include <QPointer>
@@ -64,7 +66,11 @@ void LayerPicture::draw(QPainter *painter)
         m_stale = false;
     }
     painter->setOpacity(m_holder->effectiveOpacity());
-    painter->drawPixmap(m_offset, m_picture);
+    // In bands, so that Qt's raster engine keeps the drawing on this thread.
+    if (painter->worldTransform().type() <= QTransform::TxTranslate)
+        PixmapBands::draw(painter, m_offset, m_picture);
+    else
+        PixmapBands::drawZoomed(painter, m_offset, m_picture);
 }
 
 void LayerPicture::sourceChanged(ChangeFlags flags)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // A pixmap whose every row differs, so a band drawn one row off shows.
@@ -58,6 +61,86 @@ TEST(PixmapBandsTest, BandsDrawThePixmapAsOneDrawingWould)
         const QImage whole = paintedWith(pixmap, Drawn::Whole);
         EXPECT_EQ(paintedWith(pixmap, Drawn::InBands), whole);
         EXPECT_EQ(paintedWith(pixmap, Drawn::ImageInBands), whole);
+    }
+}
+
+// A picture with a translucent rim and rows and columns that all differ, so
+// a band drawn a row off, clipped short or smoothed at its seam shows.
+QPixmap sheet(int width, int height, qreal ratio)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = 1; y < height - 1; ++y) {
+        for (int x = 1; x < width - 1; ++x) {
+            const int alpha = x < 4 || y < 4 ? 120 : 255;
+            image.setPixel(x, y, qPremultiply(qRgba((y * 7) % 256, (x * 13) % 256, (x * y) % 256, alpha)));
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+struct Zoom
+{
+    const char *name;
+    qreal scale;
+    QPointF at;     // where the picture's origin lands
+    qreal opacity;
+    QRegion clip;   // empty: none
+    qreal ratio;
+};
+
+QImage zoomedWith(const QPixmap &pixmap, const Zoom &zoom, bool inBands)
+{
+    QImage target(200, 150, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(zoom.ratio);
+    target.fill(QColor(40, 60, 160));
+    QPainter painter(&target);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (!zoom.clip.isEmpty())
+        painter.setClipRegion(zoom.clip);
+    painter.setOpacity(zoom.opacity);
+    painter.translate(zoom.at);
+    painter.scale(zoom.scale, zoom.scale);
+    const QPointF offset(-1, -1);
+    if (inBands)
+        PixmapBands::drawZoomed(&painter, offset, pixmap);
+    else
+        painter.drawPixmap(offset, pixmap);
+    return target;
+}
+
+// The largest difference of one channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+// Through a zoom Qt's own drawing of one picture differs by a level or two in
+// the odd pixel with no more than the top of the repainted area moved (it
+// steps along each row from where the clip starts), so the bands are held to
+// that, not to every bit.
+TEST(PixmapBandsTest, BandsOfAZoomDrawThePictureAsOneDrawingWould)
+{
+    const QRegion twoPlaces = QRegion(0, 0, 200, 30) + QRegion(20, 50, 60, 90);
+    for (const Zoom &zoom : {Zoom{"small", 0.31, {61.5, 40.25}, 0.31, {}, 1},
+                             Zoom{"most", 0.83, {17.3, 13.8}, 0.83, {}, 1},
+                             Zoom{"nearly_whole", 0.9997, {0.15, 0.12}, 0.9997, {}, 1},
+                             Zoom{"larger_than_the_target", 1.7, {-30.4, -20.6}, 0.6, {}, 1},
+                             Zoom{"under_a_clip_of_two_places", 0.77, {21.2, 9.9}, 0.5, twoPlaces, 1},
+                             Zoom{"at_twice_the_pixels", 0.71, {10.7, 8.3}, 0.9, {}, 2}}) {
+        SCOPED_TRACE(zoom.name);
+        const QPixmap pixmap = sheet(180, 140, zoom.ratio);
+        EXPECT_LE(largestDifference(zoomedWith(pixmap, zoom, true), zoomedWith(pixmap, zoom, false)), 2);
     }
 }
 
