@@ -1,8 +1,12 @@
 #include "library/display/SharedPicture.h"
 
+#include "library/display/PixmapBands.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+
+#include <cmath>
 
 namespace SharedPicture {
 
@@ -29,7 +33,13 @@ void draw(QPainter *painter, const QRectF &area, qreal ownScale, const QString &
         drawing.end();
         QPixmapCache::insert(sizedKey, picture);
     }
-    painter->drawPixmap(area, picture, QRectF(picture.rect()));
+    // A picture that lands pixel for pixel on the device is copied as it is, in bands.
+    const QTransform toDevice = QTransform::fromTranslate(area.x(), area.y()) * painter->deviceTransform();
+    if (QSizeF(pixels) == area.size() && toDevice.type() <= QTransform::TxTranslate
+        && toDevice.dx() == std::round(toDevice.dx()) && toDevice.dy() == std::round(toDevice.dy()))
+        PixmapBands::draw(painter, area.topLeft(), picture);
+    else
+        painter->drawPixmap(area, picture, QRectF(picture.rect()));
 }
 
 } // namespace SharedPicture
