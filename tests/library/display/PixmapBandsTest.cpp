@@ -1,13 +1,11 @@
 #include "library/display/PixmapBands.h"
+#include "support/ImageDifference.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -111,20 +109,6 @@ QImage zoomedWith(const QPixmap &pixmap, const Zoom &zoom, bool inBands)
     return target;
 }
 
-// The largest difference of one channel between two pictures of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
-
 // Through a zoom Qt's own drawing of one picture differs by a level or two in
 // the odd pixel with no more than the top of the repainted area moved (it
 // steps along each row from where the clip starts), so the bands are held to
@@ -140,7 +124,7 @@ TEST(PixmapBandsTest, BandsOfAZoomDrawThePictureAsOneDrawingWould)
                              Zoom{"at_twice_the_pixels", 0.71, {10.7, 8.3}, 0.9, {}, 2}}) {
         SCOPED_TRACE(zoom.name);
         const QPixmap pixmap = sheet(180, 140, zoom.ratio);
-        EXPECT_LE(largestDifference(zoomedWith(pixmap, zoom, true), zoomedWith(pixmap, zoom, false)), 2);
+        EXPECT_LE(largestChannelDifference(zoomedWith(pixmap, zoom, true), zoomedWith(pixmap, zoom, false)), 2);
     }
 }
 

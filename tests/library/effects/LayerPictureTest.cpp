@@ -3,6 +3,7 @@
 #include "library/effects/FadeZoomFromPoint.h"
 #include "library/effects/LayerPicture.h"
 #include "library/utils/TimerService.h"
+#include "support/ImageDifference.h"
 
 #include <QCoreApplication>
 #include <QGraphicsEffect>
@@ -116,20 +117,6 @@ QImage expectedFrame(const Layers &shown)
     return expected;
 }
 
-// The largest difference of one colour channel between the two pictures.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
-}
-
 struct Step
 {
     int ms;             // time goes on this long, then a frame is drawn (the first makes the pictures)
@@ -168,7 +155,7 @@ TEST_P(LayerPictureTest, EveryFrameShowsTheLayerAsItStandsAsOneSheetAndItsItemsA
         SCOPED_TRACE(QStringLiteral("after %1 ms more, progress %2").arg(step.ms).arg(layers.game->scale()).toStdString());
         ASSERT_TRUE(LayerPicture::drawnFromPictures(layers.game));
         EXPECT_TRUE(LayerPicture::drawnFromPictures(layers.menu)) << "the layer under a moving one too";
-        EXPECT_LE(largestDifference(layers.frame(), expectedFrame(layers)), 2);
+        EXPECT_LE(largestChannelDifference(layers.frame(), expectedFrame(layers)), 2);
     }
     EXPECT_EQ(layers.menuSheet->paints - menuPaints, 1) << "the menu's picture is made once";
     EXPECT_EQ(layers.gameSheet->paints - gamePaints, 1 + cardMoves) << "and the game's again only when play moved";
@@ -178,7 +165,7 @@ TEST_P(LayerPictureTest, EveryFrameShowsTheLayerAsItStandsAsOneSheetAndItsItemsA
     EXPECT_FALSE(LayerPicture::drawnFromPictures(layers.menu));
     EXPECT_FALSE(layers.game->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren);
     EXPECT_EQ(layers.game->isVisible(), run.opens);
-    EXPECT_EQ(largestDifference(layers.frame(), expectedFrame(layers)), 0) << "at rest the layers are drawn as they are";
+    EXPECT_EQ(largestChannelDifference(layers.frame(), expectedFrame(layers)), 0) << "at rest the layers are drawn as they are";
 }
 
 INSTANTIATE_TEST_SUITE_P(
