@@ -6,6 +6,8 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
+#include <utility>
+
 Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScene(this))
 {
     setScene(m_scene);
@@ -55,8 +57,20 @@ void Stage::onFrame()
     // changes are in this frame, and a layer drawn from a picture knows that
     // its picture is out of date.
     QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
+    if (m_modeBeforeWhole)
+        setViewportUpdateMode(*std::exchange(m_modeBeforeWhole, std::nullopt));
     QEvent paint(QEvent::UpdateRequest);
     QGraphicsView::event(&paint);
+}
+
+void Stage::repaintWholeAtNextFrame()
+{
+    // Changes gathered in this mode mark the whole window for repainting,
+    // and Qt then forgets where it last painted each item it goes through,
+    // to note it afresh as it paints them.
+    if (!m_modeBeforeWhole)
+        m_modeBeforeWhole = viewportUpdateMode();
+    setViewportUpdateMode(FullViewportUpdate);
 }
 
 void Stage::bringToFront()

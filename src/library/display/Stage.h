@@ -2,6 +2,8 @@
 
 #include <QGraphicsView>
 
+#include <optional>
+
 class QGraphicsScene;
 
 // The application's window: one scene shown at its own size, top-left aligned
@@ -24,6 +26,12 @@ public:
     // Shows the window again if it was minimised, puts it over the others and gives it the keyboard.
     void bringToFront();
 
+    // The next frame that has changes repaints the whole window, and the
+    // scene forgets where its items were painted before: an item that is no
+    // longer painted on its own (drawn in a layer's picture) is no longer
+    // repainted where it once was.
+    void repaintWholeAtNextFrame();
+
 signals:
     void resized(int width, int height);
     void keyReleased(QKeyEvent *event);
@@ -44,4 +52,6 @@ private:
     QMetaObject::Connection m_frames;
     // Changes wait to be painted at the next frame.
     bool m_paintWanted = false;
+    // Until the next frame's changes are gathered, for repaintWholeAtNextFrame.
+    std::optional<ViewportUpdateMode> m_modeBeforeWhole;
 };

@@ -1,8 +1,11 @@
 #include "library/effects/LayerPicture.h"
 
 #include "library/display/PixmapBands.h"
+#include "library/display/Stage.h"
 
 #include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
 
@@ -48,6 +51,22 @@ bool LayerPicture::drawnFromPictures(const QGraphicsObject *holder)
     return !children.isEmpty() && std::all_of(children.begin(), children.end(), pictureOf);
 }
 
+QRectF LayerPicture::boundingRectFor(const QRectF &rect) const
+{
+    // The child is drawn with all it holds, so its own updates cover all of
+    // that, in the window's pixels, in which Qt asks. Only a scene without an
+    // item index (the window's) asks afresh each time: an index keeps the rect
+    // it was once given, and this one changes as the holder moves.
+    const QGraphicsScene *scene = m_child->scene();
+    if (!scene || scene->itemIndexMethod() != QGraphicsScene::NoIndex || scene->views().isEmpty())
+        return rect;
+    const QRectF whole = m_child->boundingRect() | m_child->childrenBoundingRect();
+    QRectF inWindows;
+    for (const QGraphicsView *view : scene->views())
+        inWindows |= (m_child->sceneTransform() * view->viewportTransform()).mapRect(whole);
+    return rect | inWindows;
+}
+
 void LayerPicture::draw(QPainter *painter)
 {
     // Taken away from its holder meanwhile, the child is drawn as itself.
@@ -64,6 +83,13 @@ void LayerPicture::draw(QPainter *painter)
         // Made at full size, whatever the zoom, with every item in it, whatever the window repaints.
         m_picture = sourcePixmap(Qt::LogicalCoordinates, &m_offset, QGraphicsEffect::NoPad);
         m_stale = false;
+        // Making it, Qt noted where each item in it lies in the window now,
+        // places that go stale as the holder moves and that Qt would repaint
+        // every frame; the window forgets them with one whole repaint.
+        for (QGraphicsView *view : m_child->scene()->views()) {
+            if (auto *stage = qobject_cast<Stage *>(view))
+                stage->repaintWholeAtNextFrame();
+        }
     }
     painter->setOpacity(m_holder->effectiveOpacity());
     // In bands, so that Qt's raster engine keeps the drawing on this thread.

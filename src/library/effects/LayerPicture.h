@@ -26,6 +26,7 @@ public:
     static bool drawnFromPictures(const QGraphicsObject *holder);
 
 protected:
+    QRectF boundingRectFor(const QRectF &rect) const override;
     void draw(QPainter *painter) override;
     void sourceChanged(ChangeFlags flags) override;
 

@@ -1,3 +1,4 @@
+#include "library/display/Stage.h"
 #include "library/display/StagePanel.h"
 #include "library/effects/Effect.h"
 #include "library/effects/FadeZoomFromPoint.h"
@@ -8,12 +9,16 @@
 #include <QCoreApplication>
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,8 +60,11 @@ struct Layers
         scene.addItem(root);
         menu->setParentItem(root);
         game->setParentItem(root);
-        menuSheet = menu->addNamedChild(QStringLiteral("sheet"), new Sheet(QColor(40, 60, 160), WINDOW));
-        gameSheet = game->addNamedChild(QStringLiteral("sheet"), new Sheet(QColor(30, 120, 50), WINDOW));
+        // Each layer holds a clip of no size of its own, as the screens are, with a sheet in it.
+        menuSheet = menu->addNamedChild(QStringLiteral("screen"), AdvancedClip::create<AdvancedClip>())
+                        ->addNamedChild(QStringLiteral("sheet"), new Sheet(QColor(40, 60, 160), WINDOW));
+        gameSheet = game->addNamedChild(QStringLiteral("screen"), AdvancedClip::create<AdvancedClip>())
+                        ->addNamedChild(QStringLiteral("sheet"), new Sheet(QColor(30, 120, 50), WINDOW));
         card = gameSheet->addNamedChild(QStringLiteral("card"), new Sheet(QColor(200, 40, 40), QSizeF(50, 70)));
         card->setPos(30, 20);
         game->setVisible(false);
@@ -206,6 +214,82 @@ TEST(LayerPictureHolderTest, AHolderWithAChildUnderAnEffectOfItsOwnIsDrawnAsItIs
         << "the blurred child would not take the holder's alpha";
     EXPECT_FALSE(holder->child(QStringLiteral("plain"))->graphicsEffect());
     EXPECT_EQ(blurred->graphicsEffect(), blur);
+}
+
+// In a window, a closing layer repaints only where it was and where it is
+// once its picture is made, though the items in the picture were last painted
+// where the layer stood then, and it leaves nothing behind.
+TEST(LayerPictureWindowTest, AClosingLayerRepaintsOnlyWhereItWasAndIsAndLeavesNothingBehind)
+{
+    Stage stage;
+    stage.resize(WINDOW);
+    Layers layers;
+    stage.scene()->addItem(layers.root);
+    layers.game->setVisible(true);
+    // Each paint with where the layer stands as it is painted, and what it should show.
+    struct Paint
+    {
+        QRegion region;
+        QRect layer;
+        QImage expected;
+    };
+    class PaintLog : public QObject
+    {
+    public:
+        explicit PaintLog(const Layers &layers) : m_layers(layers) {}
+        std::vector<Paint> paints;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                paints.push_back({static_cast<QPaintEvent *>(event)->region(),
+                                  m_layers.gameSheet->sceneBoundingRect().toAlignedRect(), expectedFrame(m_layers)});
+            return false;
+        }
+
+    private:
+        const Layers &m_layers;
+    } log(layers);
+    stage.viewport()->installEventFilter(&log);
+    stage.show();
+    const auto frame = [] {
+        TimerService::instance().advance(17);
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    };
+    const auto shown = [&stage] {
+        return QGuiApplication::primaryScreen()->grabWindow(stage.winId(), 0, 0, WINDOW.width(), WINDOW.height()).toImage();
+    };
+    frame();
+    frame();
+
+    layers.game->closePanel();
+    frame();
+    frame();
+    layers.card->moveBy(6, 3); // the picture is made again where the layer stands now
+    frame();
+    frame(); // the window forgets where the items were painted
+    ASSERT_FALSE(log.paints.empty());
+    for (int step = 0; step < 20; ++step) {
+        const QRect before = log.paints.back().layer;
+        log.paints.clear();
+        frame();
+        SCOPED_TRACE(QStringLiteral("frame %1 of the close, progress %2").arg(step).arg(layers.game->scale()).toStdString());
+        ASSERT_EQ(log.paints.size(), 1u);
+        const Paint &paint = log.paints.back();
+        const QRect painted = paint.region.boundingRect();
+        // Qt pads what it repaints by a few pixels for antialiased edges.
+        EXPECT_TRUE((before | paint.layer).adjusted(-6, -6, 6, 6).contains(painted))
+            << "painted " << painted.width() << "x" << painted.height() << " at " << painted.x() << "," << painted.y();
+        EXPECT_LE(largestChannelDifference(shown(), paint.expected), 2);
+    }
+    TimerService::instance().advance(600);
+    frame();
+    EXPECT_FALSE(layers.game->isVisible());
+    EXPECT_EQ(largestChannelDifference(shown(), expectedFrame(layers)), 0) << "the menu alone, where the layer was too";
+    stage.viewport()->removeEventFilter(&log);
+    layers.scene.addItem(layers.root); // back with its effects, which go first
 }
 
 } // namespace
