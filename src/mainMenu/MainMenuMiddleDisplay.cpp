@@ -1,5 +1,6 @@
 #include "mainMenu/MainMenuMiddleDisplay.h"
 
+#include "library/display/PixmapBands.h"
 #include "library/display/SvgClip.h"
 #include "library/display/TextField.h"
 #include "mainMenu/MenuLook.h"
@@ -16,7 +17,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        painter->fillRect(contentRect(), MenuLook::SEPARATOR);
+        PixmapBands::fill(painter, contentRect(), MenuLook::SEPARATOR);
     }
 
 protected:

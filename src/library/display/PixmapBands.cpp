@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 
 namespace {
@@ -31,19 +32,35 @@ void PixmapBands::draw(QPainter *painter, const QPointF &topLeft, const QImage &
     drawInBands(painter, topLeft, image);
 }
 
-void PixmapBands::drawZoomed(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap)
+namespace {
+// Runs `draw`, which draws within `area` (in the painter's units), band by
+// band of the device rows that the area covers, each band under a clip of
+// its own, so that no row is drawn twice.
+void inDeviceBands(QPainter *painter, const QRectF &area, const std::function<void()> &draw)
 {
     const QTransform transform = painter->worldTransform();
     // Whole pixels, so that each band's clip is a plain rectangle.
-    const QRect target = transform.mapRect(QRectF(topLeft, pixmap.deviceIndependentSize())).toAlignedRect();
+    const QRect target = transform.mapRect(area).toAlignedRect();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
-    const int rows = std::max(1, int(ZOOMED_ROWS / ratio));
+    const int rows = std::max(1, int(PixmapBands::ZOOMED_ROWS / ratio));
     for (int top = target.top(); top <= target.bottom(); top += rows) {
         painter->save();
         painter->resetTransform();
         painter->setClipRect(QRect(target.left(), top, target.width(), rows), Qt::IntersectClip);
         painter->setTransform(transform);
-        painter->drawPixmap(topLeft, pixmap);
+        draw();
         painter->restore();
     }
+}
+} // namespace
+
+void PixmapBands::drawZoomed(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap)
+{
+    inDeviceBands(painter, QRectF(topLeft, pixmap.deviceIndependentSize()),
+                  [&] { painter->drawPixmap(topLeft, pixmap); });
+}
+
+void PixmapBands::fill(QPainter *painter, const QRectF &rect, const QColor &colour)
+{
+    inDeviceBands(painter, rect, [&] { painter->fillRect(rect, colour); });
 }

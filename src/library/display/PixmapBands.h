@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
@@ -24,4 +25,7 @@ void draw(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap);
 void draw(QPainter *painter, const QPointF &topLeft, const QImage &image);
 // Through the painter's transform, whatever it is.
 void drawZoomed(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap);
+// A translucent fill is blended row by row, as a picture is: a tall one, even
+// a line one pixel wide, is handed over in parts like a picture the window's size.
+void fill(QPainter *painter, const QRectF &rect, const QColor &colour);
 } // namespace PixmapBands

@@ -7,14 +7,41 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 LayerPicture *pictureOf(const QGraphicsItem *child)
 {
     return qobject_cast<LayerPicture *>(child->graphicsEffect());
 }
+
+// Qt files every picture an effect takes of its source in the shared pixmap
+// cache as well (the same pixels, no more memory): counted there, a few
+// window-sized pictures would push out the card art and backgrounds the
+// cache is for, to be drawn again after each effect. The cache is let grow by
+// what the pictures take, for as long as they exist.
+void makeRoomInTheCache(qint64 kilobytes)
+{
+    static const int limit = QPixmapCache::cacheLimit();
+    static qint64 taken = 0;
+    taken += kilobytes;
+    QPixmapCache::setCacheLimit(int(limit + taken));
+}
+
+qint64 kilobytesOf(const QSizeF &size, qreal ratio)
+{
+    return qint64(std::ceil(size.width() * ratio)) * qint64(std::ceil(size.height() * ratio)) * 4 / 1024 + 1;
+}
 } // namespace
+
+LayerPicture::~LayerPicture()
+{
+    makeRoomInTheCache(-m_kilobytes);
+}
 
 LayerPicture::LayerPicture(QGraphicsObject *holder, QGraphicsItem *child) : m_holder(holder), m_child(child)
 {
@@ -80,6 +107,9 @@ void LayerPicture::draw(QPainter *painter)
     if (m_stale || m_picture.isNull()) {
         // The old picture goes first: a window-sized picture is a few megabytes.
         m_picture = QPixmap();
+        const qint64 kilobytes = kilobytesOf(sourceBoundingRect(Qt::LogicalCoordinates).size(),
+                                             painter->device() ? painter->device()->devicePixelRatioF() : 1);
+        makeRoomInTheCache(kilobytes - std::exchange(m_kilobytes, kilobytes));
         // Made at full size, whatever the zoom, with every item in it, whatever the window repaints.
         m_picture = sourcePixmap(Qt::LogicalCoordinates, &m_offset, QGraphicsEffect::NoPad);
         m_stale = false;

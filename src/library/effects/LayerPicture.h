@@ -32,10 +32,12 @@ protected:
 
 private:
     LayerPicture(QGraphicsObject *holder, QGraphicsItem *child);
+    ~LayerPicture() override;
 
     QGraphicsObject *m_holder;
     QGraphicsItem *m_child;
     QPixmap m_picture;
     QPoint m_offset;
     bool m_stale = true;
+    qint64 m_kilobytes = 0; // the room the picture takes in the shared pixmap cache
 };

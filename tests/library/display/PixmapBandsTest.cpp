@@ -128,4 +128,37 @@ TEST(PixmapBandsTest, BandsOfAZoomDrawThePictureAsOneDrawingWould)
     }
 }
 
+// A translucent fill in bands blends every pixel once, as one fill does, at
+// a fractional place, through a zoom and under a clip of two places.
+TEST(PixmapBandsTest, ATranslucentFillInBandsIsTheFillAsOneDrawingWould)
+{
+    const QColor veil(255, 255, 255, 26);
+    const QRegion twoPlaces = QRegion(0, 0, 200, 30) + QRegion(20, 50, 60, 90);
+    for (const Zoom &zoom : {Zoom{"a_line_at_a_fractional_place", 1, {40.3, 7.6}, 1, {}, 1},
+                             Zoom{"zoomed", 1.7, {-3.2, 2.5}, 1, {}, 1},
+                             Zoom{"under_a_clip_of_two_places", 0.77, {21.2, 9.9}, 1, twoPlaces, 1},
+                             Zoom{"at_twice_the_pixels", 0.71, {10.7, 8.3}, 1, {}, 2}}) {
+        SCOPED_TRACE(zoom.name);
+        const auto filled = [&](bool inBands) {
+            QImage target(200, 150, QImage::Format_ARGB32_Premultiplied);
+            target.setDevicePixelRatio(zoom.ratio);
+            target.fill(QColor(40, 60, 160));
+            QPainter painter(&target);
+            painter.setRenderHints(QPainter::Antialiasing);
+            if (!zoom.clip.isEmpty())
+                painter.setClipRegion(zoom.clip);
+            painter.translate(zoom.at);
+            painter.scale(zoom.scale, zoom.scale);
+            for (const QRectF &rect : {QRectF(0, 0, 1, 140), QRectF(10.5, 3.25, 60.5, 100.75)}) {
+                if (inBands)
+                    PixmapBands::fill(&painter, rect, veil);
+                else
+                    painter.fillRect(rect, veil);
+            }
+            return target;
+        };
+        EXPECT_LE(largestChannelDifference(filled(true), filled(false)), 1);
+    }
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,32 @@ TEST(LayerPictureHolderTest, AHolderWithAChildUnderAnEffectOfItsOwnIsDrawnAsItIs
         << "the blurred child would not take the holder's alpha";
     EXPECT_FALSE(holder->child(QStringLiteral("plain"))->graphicsEffect());
     EXPECT_EQ(blurred->graphicsEffect(), blur);
+}
+
+// The pictures are filed in the shared pixmap cache as well; they make room
+// there for themselves rather than push out what else the cache holds, and
+// give the room back when they go.
+TEST(LayerPictureHolderTest, PicturesLeaveWhatTheSharedCacheHoldsAndGiveItsRoomBack)
+{
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmap art(400, 400); // 625 KB, as some card art and a background
+    art.fill(Qt::darkGreen);
+    const QString key = QStringLiteral("LayerPictureHolderTest.art");
+    ASSERT_TRUE(QPixmapCache::insert(key, art));
+    QGraphicsScene scene;
+    StagePanel *layer = AdvancedClip::create<StagePanel>();
+    scene.addItem(layer);
+    // Three window-sized screens: more than the cache's own limit together.
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        layer->addNamedChild(name, new Sheet(Qt::darkBlue, QSizeF(1400, 900)));
+    LayerPicture::setDrawnFromPictures(layer, true);
+    Layers::render(scene);
+    QPixmap found;
+    EXPECT_TRUE(QPixmapCache::find(key, &found));
+    EXPECT_GT(QPixmapCache::cacheLimit(), limit);
+    LayerPicture::setDrawnFromPictures(layer, false);
+    EXPECT_EQ(QPixmapCache::cacheLimit(), limit);
+    QPixmapCache::remove(key);
 }
 
 // In a window, a closing layer repaints only where it was and where it is
