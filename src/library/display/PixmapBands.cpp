@@ -42,7 +42,7 @@ void inDeviceBands(QPainter *painter, const QRectF &area, const std::function<vo
     // Whole pixels, so that each band's clip is a plain rectangle.
     const QRect target = transform.mapRect(area).toAlignedRect();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
-    const int rows = std::max(1, int(PixmapBands::ZOOMED_ROWS / ratio));
+    const int rows = std::max(1, int(PixmapBands::CLIPPED_ROWS / ratio));
     for (int top = target.top(); top <= target.bottom(); top += rows) {
         painter->save();
         painter->resetTransform();

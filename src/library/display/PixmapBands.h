@@ -18,8 +18,8 @@ class QPainter;
 // the window is handed over in a dozen parts every frame: there the bands are
 // bands of the target's rows, each drawn under a clip of its own.
 namespace PixmapBands {
-constexpr int ROWS = 64;        // device pixels
-constexpr int ZOOMED_ROWS = 24; // device pixels
+constexpr int ROWS = 64;         // device pixels
+constexpr int CLIPPED_ROWS = 24; // device pixels, for drawZoomed and fill
 
 void draw(QPainter *painter, const QPointF &topLeft, const QPixmap &pixmap);
 void draw(QPainter *painter, const QPointF &topLeft, const QImage &image);

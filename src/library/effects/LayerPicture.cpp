@@ -87,7 +87,7 @@ QRectF LayerPicture::boundingRectFor(const QRectF &rect) const
     const QGraphicsScene *scene = m_child->scene();
     if (!scene || scene->itemIndexMethod() != QGraphicsScene::NoIndex || scene->views().isEmpty())
         return rect;
-    const QRectF whole = m_child->boundingRect() | m_child->childrenBoundingRect();
+    const QRectF whole = sourceBoundingRect(Qt::LogicalCoordinates);
     QRectF inWindows;
     for (const QGraphicsView *view : scene->views())
         inWindows |= (m_child->sceneTransform() * view->viewportTransform()).mapRect(whole);
